@@ -1,0 +1,18 @@
+# Flags every target of the project shares. Floating point stays strict so that
+# two devices computing the same gameplay values agree bit for bit.
+add_library(vantrel_options INTERFACE)
+target_compile_options(vantrel_options INTERFACE
+  -Wall -Wextra -Wpedantic -Wno-missing-field-initializers
+  -ffp-contract=off -fno-fast-math)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # Coroutine frames trip a known false positive of g++ 12.
+  target_compile_options(vantrel_options INTERFACE -Wno-mismatched-new-delete)
+endif()
+if(VANTREL_WERROR)
+  target_compile_options(vantrel_options INTERFACE -Werror)
+endif()
+if(VANTREL_SANITIZE)
+  target_compile_options(vantrel_options INTERFACE
+    -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  target_link_options(vantrel_options INTERFACE -fsanitize=address,undefined)
+endif()

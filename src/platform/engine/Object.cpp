@@ -1,0 +1,7 @@
+#include "platform/engine/Object.h"
+
+namespace platform {
+
+Object::~Object() = default;
+
+}  // namespace platform

@@ -1,0 +1,72 @@
+#include "platform/sim/DuoHarness.h"
+
+#include <cmath>
+#include <sstream>
+
+#include "platform/engine/Engine.h"
+
+namespace platform::sim {
+
+void HarnessConfig::Validate() const {
+  if (devices < 1) throw std::invalid_argument("HarnessConfig: devices must be at least 1");
+  if (!(frameTime > 0 && frameTime <= 1)) throw std::invalid_argument("HarnessConfig: frameTime must be in (0, 1] s");
+}
+
+DuoHarness::DuoHarness(HarnessConfig config) : config_((config.Validate(), std::move(config))) {
+  for (int i = 0; i < config_.devices; ++i) {
+    DeviceConfig device;
+    device.name = std::string(1, static_cast<char>('A' + i % 26)) + (i >= 26 ? std::to_string(i / 26) : "");
+    device.seed = config_.seed * 0x9E3779B97F4A7C15ULL + static_cast<std::uint64_t>(i + 1);
+    device.utcStart = config_.utcStart;
+    devices_.push_back(std::make_unique<Device>(std::move(device)));
+    Device& created = *devices_.back();
+    Device::Scope scope(created);
+    if (config_.install) config_.install(created);
+    if (!config_.startScene.empty()) created.GetEngine().LoadSceneNow(config_.startScene);
+  }
+}
+
+DuoHarness::~DuoHarness() {
+  // Newest first, so a later device never outlives what it was given by an earlier one.
+  while (!devices_.empty()) devices_.pop_back();
+}
+
+Device& DuoHarness::GetDevice(int index) {
+  if (index < 0 || index >= DeviceCount())
+    throw std::out_of_range("DuoHarness::GetDevice : no device " + std::to_string(index));
+  return *devices_[static_cast<std::size_t>(index)];
+}
+
+void DuoHarness::Step() {
+  now_ += config_.frameTime;
+  for (auto& device : devices_) device->Frame(config_.frameTime);
+}
+
+void DuoHarness::StepFrames(int frames) {
+  for (int i = 0; i < frames; ++i) Step();
+}
+
+void DuoHarness::StepFor(double seconds) {
+  StepFrames(static_cast<int>(std::ceil(seconds / config_.frameTime - 1e-9)));
+}
+
+void DuoHarness::StepUntil(const std::function<bool()>& predicate, double limitSeconds, const std::string& what) {
+  const double deadline = now_ + limitSeconds;
+  while (!predicate()) {
+    if (now_ >= deadline) {
+      std::ostringstream message;
+      message << "DuoHarness::StepUntil : '" << what << "' did not happen within " << limitSeconds
+              << " s of virtual time (now " << now_ << " s)";
+      throw StepLimitError(message.str());
+    }
+    Step();
+  }
+}
+
+void DuoHarness::On(int index, const std::function<void(Device&)>& action) {
+  Device& device = GetDevice(index);
+  Device::Scope scope(device);
+  action(device);
+}
+
+}  // namespace platform::sim

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Device.h"
+
+namespace platform::sim {
+
+struct HarnessConfig {
+  int devices = 2;
+  // Root of every device's seed, so a seeded run replays exactly.
+  std::uint64_t seed = 1;
+  double frameTime = 1.0 / 60.0;
+  DateTime utcStart = DateTime::FromUnixSeconds(1798761600.0);
+  // Registers scenes and templates on each new device, inside its scope.
+  std::function<void(Device&)> install;
+  // Scene built on every device at start, when not empty.
+  std::string startScene;
+
+  // Throws std::invalid_argument naming the bad field.
+  void Validate() const;
+};
+
+// Thrown when StepUntil runs past its limit.
+class StepLimitError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// N devices on one virtual clock, stepped frame by frame in device order.
+class DuoHarness {
+ public:
+  explicit DuoHarness(HarnessConfig config);
+  ~DuoHarness();
+  DuoHarness(const DuoHarness&) = delete;
+  DuoHarness& operator=(const DuoHarness&) = delete;
+
+  Device& GetDevice(int index);
+  int DeviceCount() const { return static_cast<int>(devices_.size()); }
+  // Seconds of virtual time since the harness started.
+  double Now() const { return now_; }
+  double FrameTime() const { return config_.frameTime; }
+
+  // One frame on every device.
+  void Step();
+  void StepFrames(int frames);
+  void StepFor(double seconds);
+  // Steps until the predicate holds; throws StepLimitError naming what was awaited once the limit passes.
+  void StepUntil(const std::function<bool()>& predicate, double limitSeconds, const std::string& what);
+  // Runs code on a device, inside its scope.
+  void On(int index, const std::function<void(Device&)>& action);
+
+ private:
+  HarnessConfig config_;
+  std::vector<std::unique_ptr<Device>> devices_;
+  double now_ = 0;
+};
+
+}  // namespace platform::sim

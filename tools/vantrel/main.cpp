@@ -1,0 +1,33 @@
+#include <CLI/CLI.hpp>
+#include <iostream>
+#include <random>
+
+#include "Demo.h"
+#include "platform/engine/Logger.h"
+
+int main(int argc, char** argv) {
+  CLI::App app{"Vantrel: a two-player co-op arcade game, with the stand-in services it runs on"};
+  app.require_subcommand(1);
+
+  std::string logLevel = "warning";
+  app.add_option("--log-level", logLevel, "What goes to standard error: info, warning, error or off")
+      ->check(CLI::IsMember({"info", "warning", "error", "off"}));
+
+  DemoOptions demo;
+  demo.seed = (static_cast<std::uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}();
+  auto* demoCommand = app.add_subcommand("demo", "Run two devices in one process and print what happens");
+  demoCommand->add_option("--seconds", demo.seconds, "Virtual seconds to run")->check(CLI::PositiveNumber);
+  demoCommand->add_option("--seed", demo.seed, "Root seed of every random draw (default: from the OS)");
+  demoCommand->add_option("--frame-rate", demo.frameRate, "Frames per second of virtual time")
+      ->check(CLI::Range(1.0, 1000.0));
+
+  CLI11_PARSE(app, argc, argv);
+  platform::Logger::SetStderrLevel(platform::ParseLogLevel(logLevel));
+  try {
+    if (*demoCommand) return RunDemo(demo, std::cout);
+  } catch (const std::exception& error) {
+    std::cerr << "vantrel: " << error.what() << "\n";
+    return 1;
+  }
+  return 0;
+}
