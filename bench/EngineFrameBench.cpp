@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include "platform/engine/Device.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
@@ -22,10 +24,12 @@ void EngineFrame(benchmark::State& state) {
   const auto count = static_cast<int>(state.range(0));
   for (int i = 0; i < count; ++i) platform::SceneObject::Create("Object")->AddComponent<Drifter>();
   device.Frame(1.0 / 60.0);
+  auto start = std::chrono::steady_clock::now();
   for (auto _ : state) device.Frame(1.0 / 60.0);
+  std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
   state.counters["objects"] = count;
-  state.counters["budget_ratio"] = benchmark::Counter(
-      static_cast<double>(state.iterations()) / 60.0, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  // Cost of one frame as a share of the 16.7 ms budget of 60 frames per second.
+  state.counters["budget_ratio"] = elapsed.count() / static_cast<double>(state.iterations()) * 60.0;
 }
 BENCHMARK(EngineFrame)->Arg(1000)->Unit(benchmark::kMicrosecond);
 

@@ -5,8 +5,8 @@ target_compile_options(vantrel_options INTERFACE
   -Wall -Wextra -Wpedantic -Wno-missing-field-initializers
   -ffp-contract=off -fno-fast-math)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  # Coroutine frames trip a known false positive of g++ 12.
-  target_compile_options(vantrel_options INTERFACE -Wno-mismatched-new-delete)
+  # Known false positives of g++ 12: coroutine frames, and string concatenation inlined at -O3.
+  target_compile_options(vantrel_options INTERFACE -Wno-mismatched-new-delete -Wno-restrict)
 endif()
 if(VANTREL_WERROR)
   target_compile_options(vantrel_options INTERFACE -Werror)

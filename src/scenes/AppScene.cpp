@@ -2,4 +2,6 @@
 
 #include "platform/engine/Engine.h"
 
-void BuildAppScene(platform::Scene&) { platform::SceneObject::Create("AppRoot"); }
+void BuildAppScene(platform::Scene&) {
+  platform::SceneObject::Create("AppRoot");
+}

@@ -3,4 +3,6 @@
 #include "platform/engine/Engine.h"
 #include "scenes/AppScene.h"
 
-void RegisterGameContent(platform::Engine& engine) { engine.RegisterScene(APP_SCENE, BuildAppScene); }
+void RegisterGameContent(platform::Engine& engine) {
+  engine.RegisterScene(APP_SCENE, BuildAppScene);
+}

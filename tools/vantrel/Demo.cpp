@@ -21,16 +21,16 @@ int RunDemo(const DemoOptions& options, std::ostream& out) {
               << device.Name() << " " << platform::ToString(type) << ": " << message << "\n";
         });
     device.GetEngine().OnSceneLoaded.Subscribe([&out, &device](platform::Scene& scene) {
-      out << "[start] " << device.Name() << ": scene '" << scene.Name() << "' loaded with "
-          << scene.Roots().size() << " root object(s):";
+      out << "[start] " << device.Name() << ": scene '" << scene.Name() << "' loaded with " << scene.Roots().size()
+          << " root object(s):";
       for (const auto& root : scene.Roots()) out << " " << root->Name();
       out << "\n";
     });
   };
   config.startScene = APP_SCENE;
 
-  out << "Vantrel demo: two devices, seed " << options.seed << ", " << options.seconds << " s at "
-      << options.frameRate << " frames per second\n";
+  out << "Vantrel demo: two devices, seed " << options.seed << ", " << options.seconds << " s at " << options.frameRate
+      << " frames per second\n";
   platform::sim::DuoHarness harness(std::move(config));
   running = &harness;
   harness.StepFor(options.seconds);

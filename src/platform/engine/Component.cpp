@@ -17,11 +17,17 @@ SceneObject& Component::GetSceneObject() const {
   return *object_;
 }
 
-Ref<SceneObject> Component::GetSceneObjectRef() const { return Ref<SceneObject>(object_); }
+Ref<SceneObject> Component::GetSceneObjectRef() const {
+  return Ref<SceneObject>(object_);
+}
 
-Transform& Component::GetTransform() const { return GetSceneObject().GetTransform(); }
+Transform& Component::GetTransform() const {
+  return GetSceneObject().GetTransform();
+}
 
-const std::string& Component::Name() const { return GetSceneObject().Name(); }
+const std::string& Component::Name() const {
+  return GetSceneObject().Name();
+}
 
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
@@ -29,7 +35,9 @@ void Component::SetEnabled(bool enabled) {
   if (engine_) engine_->Reconcile(*this);
 }
 
-bool Component::IsActiveAndEnabled() const { return live_ && !IsDestroyed(); }
+bool Component::IsActiveAndEnabled() const {
+  return live_ && !IsDestroyed();
+}
 
 std::string Component::TypeName() const {
   const char* mangled = typeid(*this).name();
@@ -43,8 +51,7 @@ std::string Component::TypeName() const {
 RoutineHandle Component::StartRoutine(Routine routine) {
   if (!engine_ || !GetSceneObject().ActiveInHierarchy() || IsDestroyed()) {
     if (engine_)
-      engine_->GetLog().Error(TypeName() + "::StartRoutine : the routine cannot start, '" + Name() +
-                              "' is inactive");
+      engine_->GetLog().Error(TypeName() + "::StartRoutine : the routine cannot start, '" + Name() + "' is inactive");
     return {};
   }
   return engine_->Routines().Start(*this, std::move(routine));

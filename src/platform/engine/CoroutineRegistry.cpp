@@ -2,7 +2,9 @@
 
 namespace platform {
 
-CoroutineRegistry::~CoroutineRegistry() { DestroyAll(); }
+CoroutineRegistry::~CoroutineRegistry() {
+  DestroyAll();
+}
 
 void CoroutineRegistry::DestroyAll() {
   while (!frames_.empty()) {

@@ -30,7 +30,9 @@ void CivilFromDays(std::int64_t z, int& year, unsigned& month, unsigned& day) {
   year = static_cast<int>(static_cast<std::int64_t>(yoe) + era * 400 + (month <= 2));
 }
 
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+  return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 
 bool ReadDigits(std::string_view text, std::size_t& pos, int count, int& out) {
   out = 0;
@@ -56,15 +58,16 @@ DateTime DateTime::FromUnixSeconds(double seconds) {
 DateTime DateTime::FromParts(int year, int month, int day, int hour, int minute, int second,
                              std::int64_t fractionTicks) {
   std::int64_t days = DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
-  return DateTime(days * TICKS_PER_DAY + ((hour * 60LL + minute) * 60LL + second) * TICKS_PER_SECOND +
-                  fractionTicks);
+  return DateTime(days * TICKS_PER_DAY + ((hour * 60LL + minute) * 60LL + second) * TICKS_PER_SECOND + fractionTicks);
 }
 
 DateTime DateTime::AddSeconds(double seconds) const {
   return DateTime(ticks_ + static_cast<std::int64_t>(std::llround(seconds * TICKS_PER_SECOND)));
 }
 
-DateTime DateTime::Date() const { return DateTime(FloorDiv(ticks_, TICKS_PER_DAY) * TICKS_PER_DAY); }
+DateTime DateTime::Date() const {
+  return DateTime(FloorDiv(ticks_, TICKS_PER_DAY) * TICKS_PER_DAY);
+}
 
 std::string DateTime::ToIso8601() const {
   std::int64_t days = FloorDiv(ticks_, TICKS_PER_DAY);
@@ -73,7 +76,7 @@ std::string DateTime::ToIso8601() const {
   unsigned month, day;
   CivilFromDays(days, year, month, day);
   std::int64_t secs = rest / TICKS_PER_SECOND;
-  char buffer[40];
+  char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%04d-%02u-%02uT%02d:%02d:%02d.%07lldZ", year, month, day,
                 static_cast<int>(secs / 3600), static_cast<int>(secs / 60 % 60), static_cast<int>(secs % 60),
                 static_cast<long long>(rest % TICKS_PER_SECOND));
@@ -99,8 +102,7 @@ std::optional<DateTime> DateTime::ParseIso8601(std::string_view text) {
       !ReadDigits(text, pos, 2, hour) || !Expect(text, pos, ':') || !ReadDigits(text, pos, 2, minute) ||
       !Expect(text, pos, ':') || !ReadDigits(text, pos, 2, second))
     return std::nullopt;
-  if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 60)
-    return std::nullopt;
+  if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 60) return std::nullopt;
   std::int64_t fraction = 0;
   if (pos < text.size() && text[pos] == '.') {
     ++pos;
@@ -123,8 +125,7 @@ std::optional<DateTime> DateTime::ParseIso8601(std::string_view text) {
     int sign = text[pos] == '-' ? -1 : 1;
     ++pos;
     int oh, om;
-    if (!ReadDigits(text, pos, 2, oh) || !Expect(text, pos, ':') || !ReadDigits(text, pos, 2, om))
-      return std::nullopt;
+    if (!ReadDigits(text, pos, 2, oh) || !Expect(text, pos, ':') || !ReadDigits(text, pos, 2, om)) return std::nullopt;
     offsetTicks = sign * (oh * 60LL + om) * 60LL * TICKS_PER_SECOND;
   }
   if (pos != text.size()) return std::nullopt;

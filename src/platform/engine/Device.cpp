@@ -33,9 +33,8 @@ Device::Device(DeviceConfig config)
   Scope scope(*this);
   time_ = std::make_unique<Time>(config_.utcStart, config_.fixedDeltaTime);
   random_ = std::make_unique<Random>(NextSeed());
-  prefs_ = std::make_unique<Prefs>(config_.dataFolder.empty() ? std::filesystem::path()
-                                                              : config_.dataFolder / "prefs.json",
-                                   log_);
+  prefs_ = std::make_unique<Prefs>(
+      config_.dataFolder.empty() ? std::filesystem::path() : config_.dataFolder / "prefs.json", log_);
   coroutines_ = std::make_unique<CoroutineRegistry>();
   engine_ = std::make_unique<Engine>(*time_, log_);
 }
@@ -53,15 +52,22 @@ Device::~Device() {
 }
 
 Device& Device::Current() {
-  if (current == nullptr) throw std::logic_error("Device::Current : no device is running (code outside a Device::Scope)");
+  if (current == nullptr)
+    throw std::logic_error("Device::Current : no device is running (code outside a Device::Scope)");
   return *current;
 }
 
-Device* Device::TryCurrent() { return current; }
+Device* Device::TryCurrent() {
+  return current;
+}
 
-Device::Scope::Scope(Device& device) : previous_(current) { current = &device; }
+Device::Scope::Scope(Device& device) : previous_(current) {
+  current = &device;
+}
 
-Device::Scope::~Scope() { current = previous_; }
+Device::Scope::~Scope() {
+  current = previous_;
+}
 
 void Device::Post(std::function<void()> work) {
   std::lock_guard lock(postedMutex_);
@@ -90,7 +96,9 @@ void Device::Frame(double unscaledDelta) {
   engine_->Frame();
 }
 
-std::uint64_t Device::NextSeed() { return SplitMix64(seedState_); }
+std::uint64_t Device::NextSeed() {
+  return SplitMix64(seedState_);
+}
 
 void Device::SendFocus(bool hasFocus) {
   Scope scope(*this);
@@ -119,9 +127,15 @@ void Device::StoreSlot(std::size_t index, std::unique_ptr<detail::SlotBase> slot
 
 namespace detail {
 
-std::size_t NextDeviceLocalSlot() { return nextSlot.fetch_add(1); }
-SlotBase* FindSlot(std::size_t index) { return Device::Current().FindSlot(index); }
-void StoreSlot(std::size_t index, std::unique_ptr<SlotBase> slot) { Device::Current().StoreSlot(index, std::move(slot)); }
+std::size_t NextDeviceLocalSlot() {
+  return nextSlot.fetch_add(1);
+}
+SlotBase* FindSlot(std::size_t index) {
+  return Device::Current().FindSlot(index);
+}
+void StoreSlot(std::size_t index, std::unique_ptr<SlotBase> slot) {
+  Device::Current().StoreSlot(index, std::move(slot));
+}
 
 }  // namespace detail
 }  // namespace platform

@@ -74,11 +74,14 @@ void Engine::CallHook(const Event<>& hook, const char* name) {
 // --- templates and scenes ---------------------------------------------------------------
 
 void Engine::RegisterTemplate(std::string name, TemplateBuilder builder) {
-  if (name.empty() || !builder) throw std::invalid_argument("Engine::RegisterTemplate : a template needs a name and a builder");
+  if (name.empty() || !builder)
+    throw std::invalid_argument("Engine::RegisterTemplate : a template needs a name and a builder");
   templates_[std::move(name)] = std::move(builder);
 }
 
-bool Engine::HasTemplate(const std::string& name) const { return templates_.count(name) != 0; }
+bool Engine::HasTemplate(const std::string& name) const {
+  return templates_.count(name) != 0;
+}
 
 Ref<SceneObject> Engine::Instantiate(const std::string& templateName, InstantiateOptions options) {
   auto it = templates_.find(templateName);
@@ -97,7 +100,8 @@ Ref<SceneObject> Engine::Instantiate(const std::string& templateName, Instantiat
 }
 
 void Engine::RegisterScene(std::string name, SceneBuilder builder) {
-  if (name.empty() || !builder) throw std::invalid_argument("Engine::RegisterScene : a scene needs a name and a builder");
+  if (name.empty() || !builder)
+    throw std::invalid_argument("Engine::RegisterScene : a scene needs a name and a builder");
   sceneBuilders_[std::move(name)] = std::move(builder);
 }
 
@@ -127,16 +131,18 @@ Scene* Engine::LoadSceneNow(const std::string& name) {
 }
 
 void Engine::LoadScene(const std::string& name, LoadSceneMode mode, std::function<void(Scene&)> onLoaded) {
-  sceneRequests_.push_back(SceneRequest{SceneRequest::Kind::Load, name, mode, time_.FrameCount() + 1,
-                                        std::move(onLoaded), {}});
+  sceneRequests_.push_back(
+      SceneRequest{SceneRequest::Kind::Load, name, mode, time_.FrameCount() + 1, std::move(onLoaded), {}});
 }
 
 void Engine::UnloadScene(const std::string& name, std::function<void()> onUnloaded) {
-  sceneRequests_.push_back(SceneRequest{SceneRequest::Kind::Unload, name, LoadSceneMode::Additive,
-                                        time_.FrameCount() + 1, {}, std::move(onUnloaded)});
+  sceneRequests_.push_back(SceneRequest{
+      SceneRequest::Kind::Unload, name, LoadSceneMode::Additive, time_.FrameCount() + 1, {}, std::move(onUnloaded)});
 }
 
-bool Engine::IsSceneLoaded(const std::string& name) const { return FindScene(name) != nullptr; }
+bool Engine::IsSceneLoaded(const std::string& name) const {
+  return FindScene(name) != nullptr;
+}
 
 Scene* Engine::FindScene(const std::string& name) const {
   for (const auto& scene : scenes_) {
@@ -336,7 +342,9 @@ void Engine::ReconcileTree(SceneObject& object) {
   for (auto& child : children) ReconcileTree(*child);
 }
 
-Engine::BuildScope::BuildScope(Engine& engine) : engine_(engine) { ++engine_.buildDepth_; }
+Engine::BuildScope::BuildScope(Engine& engine) : engine_(engine) {
+  ++engine_.buildDepth_;
+}
 
 Engine::BuildScope::~BuildScope() noexcept(false) {
   if (--engine_.buildDepth_ == 0) engine_.EndBuild();
@@ -582,14 +590,20 @@ void Engine::Shutdown() {
 
 // --- current device --------------------------------------------------------------------------------
 
-Engine& CurrentEngine() { return Device::Current().GetEngine(); }
+Engine& CurrentEngine() {
+  return Device::Current().GetEngine();
+}
 
 Ref<SceneObject> Instantiate(const std::string& templateName, InstantiateOptions options) {
   return CurrentEngine().Instantiate(templateName, std::move(options));
 }
 
-void Destroy(const Ref<SceneObject>& object, double delaySeconds) { CurrentEngine().Destroy(object, delaySeconds); }
+void Destroy(const Ref<SceneObject>& object, double delaySeconds) {
+  CurrentEngine().Destroy(object, delaySeconds);
+}
 
-void Destroy(const Ref<Component>& component) { CurrentEngine().Destroy(component); }
+void Destroy(const Ref<Component>& component) {
+  CurrentEngine().Destroy(component);
+}
 
 }  // namespace platform

@@ -28,7 +28,7 @@ using SceneBuilder = std::function<void(Scene& scene)>;
 
 struct InstantiateOptions {
   Ref<SceneObject> parent;
-  std::optional<Vector3> position;  // world
+  std::optional<Vector3> position;     // world
   std::optional<Quaternion> rotation;  // world
   // Runs after the object is built and before any of its callbacks (binds networked models).
   std::function<void(SceneObject& root)> beforeWake;

@@ -26,9 +26,7 @@ class Event {
  public:
   using Handler = std::function<void(Args...)>;
 
-  EventToken Subscribe(Handler handler) {
-    return Add(std::move(handler), Key{}, {});
-  }
+  EventToken Subscribe(Handler handler) { return Add(std::move(handler), Key{}, {}); }
 
   template <class C>
   EventToken Subscribe(C* target, void (C::*method)(Args...)) {
@@ -59,9 +57,7 @@ class Event {
     }
   }
 
-  void Clear() {
-    entries_.clear();
-  }
+  void Clear() { entries_.clear(); }
 
   // Calls every handler subscribed when the invoke starts.
   template <class... CallArgs>
@@ -97,8 +93,7 @@ class Event {
     unsigned char method[2 * sizeof(void*)] = {};
     bool valid = false;
     bool operator==(const Key& other) const {
-      return valid && other.valid && target == other.target &&
-             std::memcmp(method, other.method, sizeof(method)) == 0;
+      return valid && other.valid && target == other.target && std::memcmp(method, other.method, sizeof(method)) == 0;
     }
   };
   struct Entry {

@@ -46,11 +46,21 @@ Logger::Logger(std::string source, std::size_t capacity) : source_(std::move(sou
   if (capacity_ == 0) throw std::invalid_argument("Logger: capacity must be at least 1");
 }
 
-void Logger::Info(std::string_view message) { Write(LogType::Log, message); }
-void Logger::Warning(std::string_view message) { Write(LogType::Warning, message); }
-void Logger::Error(std::string_view message) { Write(LogType::Error, message); }
-void Logger::Assert(std::string_view message) { Write(LogType::Assert, message); }
-void Logger::Exception(std::string_view message) { Write(LogType::Exception, message); }
+void Logger::Info(std::string_view message) {
+  Write(LogType::Log, message);
+}
+void Logger::Warning(std::string_view message) {
+  Write(LogType::Warning, message);
+}
+void Logger::Error(std::string_view message) {
+  Write(LogType::Error, message);
+}
+void Logger::Assert(std::string_view message) {
+  Write(LogType::Assert, message);
+}
+void Logger::Exception(std::string_view message) {
+  Write(LogType::Exception, message);
+}
 
 void Logger::Exception(const std::exception& error, std::string_view context) {
   std::string message(context);
@@ -91,12 +101,22 @@ bool Logger::Contains(LogType type, std::string_view text) const {
   return false;
 }
 
-void Logger::SetStderrLevel(LogLevel level) { stderrLevel.store(level); }
-LogLevel Logger::StderrLevel() { return stderrLevel.load(); }
+void Logger::SetStderrLevel(LogLevel level) {
+  stderrLevel.store(level);
+}
+LogLevel Logger::StderrLevel() {
+  return stderrLevel.load();
+}
 
-void LogInfo(std::string_view message) { Device::Current().GetLog().Info(message); }
-void LogWarning(std::string_view message) { Device::Current().GetLog().Warning(message); }
-void LogError(std::string_view message) { Device::Current().GetLog().Error(message); }
+void LogInfo(std::string_view message) {
+  Device::Current().GetLog().Info(message);
+}
+void LogWarning(std::string_view message) {
+  Device::Current().GetLog().Warning(message);
+}
+void LogError(std::string_view message) {
+  Device::Current().GetLog().Error(message);
+}
 void LogException(const std::exception& error, std::string_view context) {
   Device::Current().GetLog().Exception(error, context);
 }

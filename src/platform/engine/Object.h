@@ -38,14 +38,13 @@ class Ref {
   Ref(std::nullptr_t) {}
   explicit Ref(std::shared_ptr<T> ptr) : ptr_(std::move(ptr)) {}
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) : ptr_(other.Shared()) {}
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : ptr_(other.Shared()) {}
 
   // The handle of an object already owned by the engine.
   static Ref FromThis(T* self) {
     if (self == nullptr) return {};
-    return Ref(std::static_pointer_cast<T>(std::const_pointer_cast<Object>(
-        static_cast<const Object*>(self)->shared_from_this())));
+    return Ref(std::static_pointer_cast<T>(
+        std::const_pointer_cast<Object>(static_cast<const Object*>(self)->shared_from_this())));
   }
 
   explicit operator bool() const { return ptr_ != nullptr && !ptr_->IsDestroyed(); }

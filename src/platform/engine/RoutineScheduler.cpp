@@ -47,7 +47,9 @@ void RoutineScheduler::StopAll(const Component& owner) {
   }
 }
 
-bool RoutineScheduler::IsRunning(RoutineHandle handle) const { return IndexOf(handle.id) != entries_.size(); }
+bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
+  return IndexOf(handle.id) != entries_.size();
+}
 
 std::size_t RoutineScheduler::Count() const {
   return static_cast<std::size_t>(

@@ -7,7 +7,8 @@
 
 namespace platform {
 
-SceneObject::SceneObject(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)), transform_(*this) {}
+SceneObject::SceneObject(Engine& engine, std::string name)
+    : engine_(&engine), name_(std::move(name)), transform_(*this) {}
 
 SceneObject::~SceneObject() = default;
 
@@ -69,7 +70,8 @@ Ref<SceneObject> SceneObject::FindChild(const std::string& path) const {
 
 std::string SceneObject::Path() const {
   std::string path = name_;
-  for (const SceneObject* object = parent_; object != nullptr; object = object->parent_) path = object->name_ + "/" + path;
+  for (const SceneObject* object = parent_; object != nullptr; object = object->parent_)
+    path = object->name_ + "/" + path;
   return path;
 }
 

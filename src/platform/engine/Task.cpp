@@ -17,9 +17,13 @@ std::string Describe(std::exception_ptr error) {
 
 }  // namespace
 
-Device* CurrentDeviceOrNull() { return Device::TryCurrent(); }
+Device* CurrentDeviceOrNull() {
+  return Device::TryCurrent();
+}
 
-CoroutineRegistry* RegistryOf(Device* device) { return device ? &device->Coroutines() : nullptr; }
+CoroutineRegistry* RegistryOf(Device* device) {
+  return device ? &device->Coroutines() : nullptr;
+}
 
 std::coroutine_handle<> ContinuationFor(std::coroutine_handle<> continuation, Device* device) {
   if (device == nullptr || device == Device::TryCurrent()) return continuation;
@@ -27,7 +31,9 @@ std::coroutine_handle<> ContinuationFor(std::coroutine_handle<> continuation, De
   return std::noop_coroutine();
 }
 
-void ResumeOn(std::coroutine_handle<> continuation, Device* device) { ContinuationFor(continuation, device).resume(); }
+void ResumeOn(std::coroutine_handle<> continuation, Device* device) {
+  ContinuationFor(continuation, device).resume();
+}
 
 void ReportUnobserved(Device* device, std::exception_ptr error) {
   // A state can outlive its device; only the running device is safe to log to.

@@ -83,16 +83,13 @@ class [[nodiscard]] Task {
   explicit Task(std::shared_ptr<State> state) : state_(std::move(state)) {}
 
   template <class U = T>
-    requires(!std::is_void_v<U>)
-  static Task FromResult(U value) {
+  requires(!std::is_void_v<U>) static Task FromResult(U value) {
     auto state = std::make_shared<State>();
     state->value.emplace(std::move(value));
     state->done = true;
     return Task(std::move(state));
   }
-  static Task Completed()
-    requires std::is_void_v<T>
-  {
+  static Task Completed() requires std::is_void_v<T> {
     auto state = std::make_shared<State>();
     state->value.emplace(true);
     state->done = true;
@@ -205,16 +202,13 @@ class TaskCompletionSource {
   Task<T> GetTask() const { return Task<T>(state_); }
 
   template <class U = T>
-    requires(!std::is_void_v<U>)
-  bool TrySetResult(U value) {
+  requires(!std::is_void_v<U>) bool TrySetResult(U value) {
     if (state_->done) return false;
     state_->value.emplace(std::move(value));
     Finish();
     return true;
   }
-  bool TrySetResult()
-    requires std::is_void_v<T>
-  {
+  bool TrySetResult() requires std::is_void_v<T> {
     if (state_->done) return false;
     state_->value.emplace(true);
     Finish();

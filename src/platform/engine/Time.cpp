@@ -27,6 +27,8 @@ void Time::BeginFrame(double unscaledDelta) {
   time_ += deltaTime_;
 }
 
-Time& CurrentTime() { return Device::Current().GetTime(); }
+Time& CurrentTime() {
+  return Device::Current().GetTime();
+}
 
 }  // namespace platform

@@ -54,9 +54,13 @@ void Transform::Rotate(Vector3 axis, float degrees) {
   SetLocalRotation(localRotation_ * Quaternion::AngleAxis(degrees, axis));
 }
 
-void Transform::Rotate(Vector3 eulerDegrees) { SetLocalRotation(localRotation_ * Quaternion::Euler(eulerDegrees)); }
+void Transform::Rotate(Vector3 eulerDegrees) {
+  SetLocalRotation(localRotation_ * Quaternion::Euler(eulerDegrees));
+}
 
-void Transform::Translate(Vector3 offset) { SetPosition(Position() + Rotation() * offset); }
+void Transform::Translate(Vector3 offset) {
+  SetPosition(Position() + Rotation() * offset);
+}
 
 void Transform::LookAt(Vector3 worldPoint, Vector3 worldUp) {
   Vector3 direction = worldPoint - Position();

@@ -15,7 +15,8 @@ void HarnessConfig::Validate() const {
 DuoHarness::DuoHarness(HarnessConfig config) : config_((config.Validate(), std::move(config))) {
   for (int i = 0; i < config_.devices; ++i) {
     DeviceConfig device;
-    device.name = std::string(1, static_cast<char>('A' + i % 26)) + (i >= 26 ? std::to_string(i / 26) : "");
+    device.name.assign(1, static_cast<char>('A' + i % 26));
+    if (i >= 26) device.name += std::to_string(i / 26);
     device.seed = config_.seed * 0x9E3779B97F4A7C15ULL + static_cast<std::uint64_t>(i + 1);
     device.utcStart = config_.utcStart;
     devices_.push_back(std::make_unique<Device>(std::move(device)));

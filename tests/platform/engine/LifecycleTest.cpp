@@ -67,7 +67,8 @@ TEST_F(LifecycleTest, InactiveObjectWakesAtFirstActivationOnly) {
   Add(never, "b");
   fixture.engine.Destroy(never);
   fixture.Frame();
-  EXPECT_THAT(journal, ElementsAre("a.Start", "a.Update", "a.LateUpdate")) << "a never-woken component gets no OnDestroy";
+  EXPECT_THAT(journal, ElementsAre("a.Start", "a.Update", "a.LateUpdate"))
+      << "a never-woken component gets no OnDestroy";
 }
 
 TEST_F(LifecycleTest, UpdateRunsByExecutionOrderThenCreation) {

@@ -111,7 +111,8 @@ TEST_F(RoutineTest, DeactivatingTheObjectStopsRoutinesDisablingTheComponentDoesN
   Frames(3);
   EXPECT_THAT(waiter->journal, ElementsAre("frame 0", "frame 1"));
   waiter->SetEnabled(false);
-  EXPECT_TRUE(waiter->StartRoutine(waiter->Frames(1))) << "a disabled component on an active object still starts routines";
+  EXPECT_TRUE(waiter->StartRoutine(waiter->Frames(1)))
+      << "a disabled component on an active object still starts routines";
   EXPECT_EQ(fixture.engine.Routines().Count(), 1u);
 }
 

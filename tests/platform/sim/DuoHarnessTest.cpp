@@ -9,10 +9,12 @@ namespace {
 
 TEST(DuoHarnessTest, StepsEveryDeviceOnOneClock) {
   int installed = 0;
-  DuoHarness harness({.devices = 3, .install = [&](Device& device) {
-                        ++installed;
-                        device.GetEngine().RegisterScene("App", [](Scene&) { SceneObject::Create("AppRoot"); });
-                      },
+  DuoHarness harness({.devices = 3,
+                      .install =
+                          [&](Device& device) {
+                            ++installed;
+                            device.GetEngine().RegisterScene("App", [](Scene&) { SceneObject::Create("AppRoot"); });
+                          },
                       .startScene = "App"});
   EXPECT_EQ(installed, 3);
   harness.StepFor(1.0);

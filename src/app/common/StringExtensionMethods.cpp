@@ -1,0 +1,27 @@
+#include "app/common/StringExtensionMethods.h"
+
+#include "app/common/ColorExtensionMethods.h"
+
+namespace StringExtensionMethods {
+
+std::string FormatWithSpaceSeparators(int number) {
+  std::string digits = std::to_string(number);
+  std::size_t sign = digits.front() == '-' ? 1 : 0;
+  std::string grouped = digits.substr(0, sign);
+  for (std::size_t i = sign; i < digits.size(); ++i) {
+    std::size_t remaining = digits.size() - i;
+    if (i > sign && remaining % 3 == 0) grouped += ' ';
+    grouped += digits[i];
+  }
+  return grouped;
+}
+
+std::string WithRichTextColor(const std::string& text, const std::string& hexColorString) {
+  return "<color=" + hexColorString + ">" + text + "</color>";
+}
+
+std::string WithRichTextColor(const std::string& text, platform::Color color) {
+  return WithRichTextColor(text, ColorExtensionMethods::ToHexString(color));
+}
+
+}  // namespace StringExtensionMethods
