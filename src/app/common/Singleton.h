@@ -20,13 +20,11 @@ class Singleton {
                                               " read its own instance while being created.");
       }
       holder.creating = true;
-      try {
-        holder.instance = std::make_unique<T>();
-      } catch (...) {
-        holder.creating = false;
-        throw;
-      }
-      holder.creating = false;
+      struct EndCreation {
+        bool& creating;
+        ~EndCreation() { creating = false; }
+      } endCreation{holder.creating};
+      holder.instance = std::make_unique<T>();
     }
     return *holder.instance;
   }

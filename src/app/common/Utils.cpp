@@ -1,5 +1,7 @@
 #include "app/common/Utils.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstdint>
 #include <string_view>
@@ -26,14 +28,10 @@ std::vector<std::string_view> SplitAtDots(std::string_view text) {
   }
 }
 
-bool IsSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
 // A signed 32-bit whole number with optional surrounding white space; anything else reads as 0.
 std::int32_t ReadVersionPart(std::string_view part) {
-  while (!part.empty() && IsSpace(part.front())) part.remove_prefix(1);
-  while (!part.empty() && IsSpace(part.back())) part.remove_suffix(1);
+  while (!part.empty() && std::isspace(static_cast<unsigned char>(part.front()))) part.remove_prefix(1);
+  while (!part.empty() && std::isspace(static_cast<unsigned char>(part.back()))) part.remove_suffix(1);
   if (!part.empty() && part.front() == '+') part.remove_prefix(1);
   std::int32_t number = 0;
   auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), number);

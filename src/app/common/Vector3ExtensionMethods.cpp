@@ -26,7 +26,7 @@ Vector3 WithZ(Vector3 v, float z) {
 }
 
 Vector3 LerpTo(Vector3 v, Vector3 target, float t) {
-  return {Lerp(v.x, target.x, t), Lerp(v.y, target.y, t), Lerp(v.z, target.z, t)};
+  return Vector3::Lerp(v, target, t);
 }
 
 Vector3 LerpX(Vector3 v, Vector3 target, float t) {
