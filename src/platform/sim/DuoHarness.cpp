@@ -10,9 +10,12 @@ namespace platform::sim {
 void HarnessConfig::Validate() const {
   if (devices < 1) throw std::invalid_argument("HarnessConfig: devices must be at least 1");
   if (!(frameTime > 0 && frameTime <= 1)) throw std::invalid_argument("HarnessConfig: frameTime must be in (0, 1] s");
+  network.Validate();
 }
 
 DuoHarness::DuoHarness(HarnessConfig config) : config_((config.Validate(), std::move(config))) {
+  network_ = std::make_unique<net::NetworkModel>(
+      net::NetworkModelConfig{.seed = config_.seed * 0x9E3779B97F4A7C15ULL, .defaults = config_.network});
   for (int i = 0; i < config_.devices; ++i) {
     DeviceConfig device;
     device.name.assign(1, static_cast<char>('A' + i % 26));
@@ -40,6 +43,7 @@ Device& DuoHarness::GetDevice(int index) {
 
 void DuoHarness::Step() {
   now_ += config_.frameTime;
+  network_->AdvanceTo(now_);
   for (auto& device : devices_) device->Frame(config_.frameTime);
 }
 

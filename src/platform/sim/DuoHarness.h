@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/engine/Device.h"
+#include "platform/net/NetworkModel.h"
 
 namespace platform::sim {
 
@@ -21,6 +22,8 @@ struct HarnessConfig {
   std::function<void(Device&)> install;
   // Scene built on every device at start, when not empty.
   std::string startScene;
+  // Conditions of every link of the network model until a test sets its own.
+  net::LinkConditions network;
 
   // Throws std::invalid_argument naming the bad field.
   void Validate() const;
@@ -32,7 +35,8 @@ class StepLimitError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// N devices on one virtual clock, stepped frame by frame in device order.
+// N devices on one virtual clock, stepped frame by frame in device order. Each step first
+// delivers what the network model holds for that moment, then runs every device's frame.
 class DuoHarness {
  public:
   explicit DuoHarness(HarnessConfig config);
@@ -45,6 +49,8 @@ class DuoHarness {
   // Seconds of virtual time since the harness started.
   double Now() const { return now_; }
   double FrameTime() const { return config_.frameTime; }
+  // The network between the devices and the embedded servers, seeded from the harness seed.
+  net::NetworkModel& Network() { return *network_; }
 
   // One frame on every device.
   void Step();
@@ -57,6 +63,7 @@ class DuoHarness {
 
  private:
   HarnessConfig config_;
+  std::unique_ptr<net::NetworkModel> network_;
   std::vector<std::unique_ptr<Device>> devices_;
   double now_ = 0;
 };

@@ -43,5 +43,19 @@ TEST(DuoHarnessTest, StepUntilFailsWithAClearMessageOnceTheLimitPasses) {
   }
 }
 
+TEST(DuoHarnessTest, EachStepDeliversWhatTheNetworkHoldsBeforeTheDeviceFrames) {
+  DuoHarness harness({.network = {.latency = 0.05}});
+  net::NetworkModel& network = harness.Network();
+  std::vector<std::int64_t> arrivedAtFrame;
+  const net::EndpointId to = network.AddEndpoint(
+      "to", [&](net::Packet&&) { arrivedAtFrame.push_back(harness.GetDevice(0).GetTime().FrameCount()); });
+  const net::EndpointId from = network.AddEndpoint("from", [](net::Packet&&) {});
+  network.Send(from, to, net::Delivery::Reliable, {1});
+  harness.StepFrames(2);
+  EXPECT_TRUE(arrivedAtFrame.empty());
+  harness.StepFrames(2);
+  EXPECT_EQ(arrivedAtFrame, std::vector<std::int64_t>{2});
+}
+
 }  // namespace
 }  // namespace platform::sim
