@@ -73,7 +73,10 @@ std::optional<Json> SetPlayfabUserData(FunctionContext& context) {
   }
   if (auto rating = upload.find("staleInAppRating"); rating != upload.end() && !rating->is_null()) {
     if (!rating->is_number_integer()) throw BackendCallError::Invalid("staleInAppRating", "must be a whole number");
-    std::int64_t value = rating->is_number_unsigned() ? MAX_STALE_IN_APP_RATING : rating->get<std::int64_t>();
+    // A huge unsigned number would wrap to a negative one; it only means "very many".
+    std::int64_t value = rating->is_number_unsigned() && rating->get<std::uint64_t>() > 1'000'000
+                             ? MAX_STALE_IN_APP_RATING
+                             : rating->get<std::int64_t>();
     record.staleInAppRating = std::max(record.staleInAppRating, std::min(value, MAX_STALE_IN_APP_RATING));
   }
   if (auto language = upload.find("language"); language != upload.end() && !language->is_null()) {

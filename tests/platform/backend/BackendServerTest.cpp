@@ -176,7 +176,7 @@ TEST(BackendServerPlayerData, TitleDataComesFromTheDataFiles) {
   for (const char* key :
        {"currentVersions", "levelDefinitionsLocalized", "mockLeaderboardEntries", "rewardProbabilities"})
     EXPECT_TRUE(all.contains(key)) << key;
-  EXPECT_NO_THROW(static_cast<void>(Json::parse(all["levelDefinitionsLocalized"].get<std::string>())));
+  EXPECT_TRUE(Json::parse(all["levelDefinitionsLocalized"].get<std::string>(), nullptr, false).is_object());
   Json some = f.Ok("GetTitleData", {{"Keys", {"currentVersions", "absent"}}}, a)["Data"];
   EXPECT_EQ(some.size(), 1u);
   EXPECT_EQ(f.ErrorOf("UpdateUserTitleDisplayName", {{"DisplayName", "   "}}, a.ticket), "InvalidParams");
@@ -349,6 +349,47 @@ TEST(BackendServerControls, InjectedFailuresMatchTheirCall) {
   Json first = f.Ok("GetInventoryItems", {{"Count", 1}}, a);
   EXPECT_EQ(f.ErrorOf("GetInventoryItems", {{"Count", 1}, {"ContinuationToken", first["ContinuationToken"]}}, a.ticket),
             "InternalServerError");
+}
+
+TEST(BackendServerFunctions, RefusalsAndFaultsUndoTheFunctionsWrites) {
+  ServerFixture f;
+  auto a = f.Login("player-a");
+  const std::string soft = BackendData::ItemIdFor("Soft Currency");
+  f.server->RegisterFunction("GrantThenRefuse", [&](FunctionContext& context) -> std::optional<Json> {
+    context.Data().Grant(context.CallerId(), soft, 10);
+    throw BackendCallError(BackendErrorCode::RewardNotClaimable, "no");
+  });
+  f.server->RegisterFunction("GrantThenFault", [&](FunctionContext& context) -> std::optional<Json> {
+    context.Data().Grant(context.CallerId(), soft, 10);
+    throw std::runtime_error("broken rule");
+  });
+  f.server->RegisterFunction("Grant", [&](FunctionContext& context) -> std::optional<Json> {
+    context.Data().Grant(context.CallerId(), soft, 10);
+    return std::nullopt;
+  });
+  EXPECT_EQ(f.Execute(a, "GrantThenRefuse").value("error", ""), "RewardNotClaimable");
+  Json fault = f.Execute(a, "GrantThenFault");
+  EXPECT_EQ(fault["code"], 200);
+  EXPECT_EQ(fault["data"]["Error"]["Message"], "broken rule");
+  EXPECT_FALSE(fault["data"].contains("FunctionResult"));
+  EXPECT_EQ(f.server->InspectBalance(a.id, "Soft Currency"), 0);
+
+  Json streamed =
+      f.Call("ExecuteFunction", {{"Entity", f.Entity(a)}, {"FunctionName", "Grant"}, {"GeneratePlayStreamEvent", true}},
+             a.ticket);
+  EXPECT_FALSE(streamed["data"].contains("FunctionResult"));
+  EXPECT_FALSE(streamed["data"]["FunctionResultTooLarge"].get<bool>());
+  EXPECT_EQ(f.server->InspectBalance(a.id, "Soft Currency"), 10);
+  ASSERT_EQ(f.server->InspectEventStream(a.id).size(), 1u);
+  EXPECT_EQ(f.server->InspectEventStream(a.id)[0]["Name"], "Grant");
+
+  f.server->AnswerFunctionWithError("Grant", "CloudScriptError", "injected");
+  EXPECT_EQ(f.Execute(a, "Grant")["data"]["Error"]["Error"], "CloudScriptError");
+  EXPECT_EQ(f.server->InspectBalance(a.id, "Soft Currency"), 10);
+  f.server->ClearFunctionAnswers();
+  EXPECT_EQ(f.ErrorOf("ExecuteFunction", {{"Entity", f.Entity(a)}, {"FunctionName", "Grant"}, {"FunctionParameter", 3}},
+                      a.ticket),
+            "InvalidParams");
 }
 
 }  // namespace
