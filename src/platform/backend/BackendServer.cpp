@@ -252,18 +252,17 @@ BackendReply BackendServer::Run(std::string_view call, std::string_view body, st
     auto entry = calls_.find(std::string(call));
     if (entry == calls_.end())
       throw BackendCallError(BackendErrorCode::UnknownCall, "no call named '" + std::string(call.substr(0, 64)) + "'");
-    Json request = Json::parse(body.empty() ? std::string_view("{}") : body, nullptr, false);
-    if (request.is_discarded()) throw BackendCallError::Invalid("body", "is not valid JSON");
-    if (!request.is_object()) throw BackendCallError::Invalid("body", "must be a JSON object");
     const double now = options_.clock();
-    CallContext context{request, {}, now};
     if (entry->second.needsTicket) {
       auto player = PlayerOfTicket(ticket, now);
       if (!player)
         throw BackendCallError(BackendErrorCode::NotAuthenticated, "missing, unknown or expired session ticket");
-      context.playerId = *player;
       playerId = *player;
     }
+    Json request = Json::parse(body.empty() ? std::string_view("{}") : body, nullptr, false);
+    if (request.is_discarded()) throw BackendCallError::Invalid("body", "is not valid JSON");
+    if (!request.is_object()) throw BackendCallError::Invalid("body", "must be a JSON object");
+    CallContext context{request, playerId, now};
     if (auto failure = MatchFailure(call, request, -1)) throw BackendCallError(failure->code, failure->message);
     BackendStore::Transaction transaction(*store_);
     Json data = entry->second.handler(context);

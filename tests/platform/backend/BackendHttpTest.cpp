@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <chrono>
+#include <thread>
+
+#include "platform/backend/BackendClient.h"
+#include "platform/backend/BackendHttpServer.h"
+#include "platform/backend/BackendTestSupport.h"
+#include "platform/backend/HttpBackendTransport.h"
+#include "platform/engine/EngineTestSupport.h"
+
+namespace platform::backend {
+namespace {
+
+struct HttpFixture {
+  testing::ServerFixture backend;
+  BackendHttpServer http{*backend.server};
+  int port = http.Start("127.0.0.1", 0);
+  platform::testing::DeviceFixture device;
+  BackendClient client{device.device,
+                       std::make_shared<HttpBackendTransport>("http://127.0.0.1:" + std::to_string(port), 5)};
+
+  BackendResult Await(const std::string& call, Json body) {
+    std::optional<BackendResult> outcome;
+    client.Call(call, std::move(body), [&](const BackendResult& result) { outcome = result; });
+    EXPECT_FALSE(outcome) << "a reply must never arrive inside the call";
+    for (int i = 0; i < 5000 && !outcome; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      device.Frame();
+    }
+    if (!outcome) throw std::runtime_error(call + ": no reply");
+    return *outcome;
+  }
+};
+
+TEST(BackendHttp, TheClientsCallsWorkOverLoopback) {
+  HttpFixture f;
+  f.backend.server->RegisterFunction("Echo", [](FunctionContext& context) -> std::optional<Json> {
+    return Json{{"caller", context.CallerId()}, {"parameter", context.Parameter().value_or(Json())}};
+  });
+  EXPECT_EQ(f.Await("GetUserData", Json::object()).error->error, "NotAuthenticated");
+  auto login = f.Await("LoginWithCustomID", {{"CustomId", "http-player"}, {"CreateAccount", true}});
+  ASSERT_TRUE(login.Ok());
+  ASSERT_TRUE(f.Await("UpdateUserData", {{"Data", {{"ClientVersionNumber", "1.4.2"}}}}).Ok());
+  auto read = f.Await("GetUserData", {{"Keys", {"ClientVersionNumber"}}});
+  EXPECT_EQ((*read.data)["Data"]["ClientVersionNumber"]["Value"], "1.4.2");
+  auto echo = f.Await("ExecuteFunction", {{"Entity", {{"Id", f.client.Entity().Id}, {"Type", f.client.Entity().Type}}},
+                                          {"FunctionName", "Echo"},
+                                          {"FunctionParameter", {{"x", 1}}}});
+  EXPECT_EQ(*FunctionResultText(*echo.data), "{\"caller\":\"" + f.client.PlayFabId() + "\",\"parameter\":{\"x\":1}}");
+  auto refused = f.Await("UpdateUserData", {{"Data", {{"k", 1}}}});
+  ASSERT_TRUE(refused.error);
+  EXPECT_EQ(refused.error->httpStatus, 400);
+  EXPECT_EQ(refused.error->Report(), "InvalidParams: Invalid input parameters\nData.k: must be text");
+}
+
+TEST(BackendHttp, TheWireShapeIsTheEnvelopeWithTheTicketInItsHeader) {
+  HttpFixture f;
+  httplib::Client raw("127.0.0.1", f.port);
+  auto login = raw.Post("/Client/LoginWithCustomID", R"({"CustomId":"raw","CreateAccount":true})", "application/json");
+  ASSERT_TRUE(login);
+  EXPECT_EQ(login->status, 200);
+  Json envelope = Json::parse(login->body);
+  EXPECT_EQ(envelope["code"], 200);
+  EXPECT_EQ(envelope["status"], "OK");
+  std::string ticket = envelope["data"]["SessionTicket"];
+  auto bad = raw.Post("/Client/GetUserData", "{", "application/json");
+  EXPECT_EQ(bad->status, 401);
+  auto malformed = raw.Post("/Client/GetUserData", {{"X-Authorization", ticket}}, "{", "application/json");
+  EXPECT_EQ(malformed->status, 400);
+  Json error = Json::parse(malformed->body);
+  EXPECT_EQ(error["error"], "InvalidParams");
+  EXPECT_EQ(error["errorCode"], ErrorNumber(BackendErrorCode::InvalidParams));
+  auto large =
+      raw.Post("/Client/GetUserData", {{"X-Authorization", ticket}}, std::string(300 * 1024, ' '), "application/json");
+  EXPECT_EQ(large->status, 413);
+  EXPECT_EQ(Json::parse(large->body)["error"], "RequestTooLarge");
+  auto unknown = raw.Get("/Client/GetUserData");
+  EXPECT_EQ(unknown->status, 404);
+  EXPECT_EQ(Json::parse(unknown->body)["error"], "UnknownCall");
+}
+
+TEST(BackendHttp, AServerThatIsGoneEndsCallsWithConnectionError) {
+  platform::testing::DeviceFixture device;
+  httplib::Server probe;
+  int port = probe.bind_to_any_port("127.0.0.1");
+  probe.stop();
+  BackendClient client(device.device,
+                       std::make_shared<HttpBackendTransport>("http://127.0.0.1:" + std::to_string(port), 1));
+  std::optional<BackendResult> outcome;
+  client.Call("LoginWithCustomID", {{"CustomId", "x"}}, [&](const BackendResult& result) { outcome = result; });
+  for (int i = 0; i < 3000 && !outcome; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    device.Frame();
+  }
+  ASSERT_TRUE(outcome);
+  EXPECT_EQ(outcome->error->error, "ConnectionError");
+  EXPECT_THROW(HttpBackendTransport("https://example:1", 1), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace platform::backend
