@@ -12,6 +12,8 @@ BackendHttpServer::BackendHttpServer(BackendServer& server)
     : server_(server), http_(std::make_unique<httplib::Server>()) {
   // Bodies up to four times the call limit reach the server, which answers RequestTooLarge itself.
   http_->set_payload_max_length(server_.Config().maxBodyBytes * 4);
+  // Small replies must not wait for the peer's delayed acknowledgement.
+  http_->set_tcp_nodelay(true);
   http_->Post(R"(/Client/([A-Za-z0-9_]{1,64}))", [this](const httplib::Request& request, httplib::Response& response) {
     std::string ticket = request.get_header_value("X-Authorization");
     BackendReply reply = server_.Handle(request.matches[1].str(), request.body, ticket);

@@ -45,6 +45,7 @@ void HttpBackendTransport::Run() {
   client.set_read_timeout(seconds, micros);
   client.set_write_timeout(seconds, micros);
   client.set_keep_alive(true);
+  client.set_tcp_nodelay(true);
   while (true) {
     std::pair<BackendRequest, Done> next;
     {
