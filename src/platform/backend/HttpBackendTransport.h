@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "platform/backend/BackendTransport.h"
+#include "platform/backend/HttpBackendConnection.h"
 
 namespace platform::backend {
 
@@ -25,9 +26,7 @@ class HttpBackendTransport : public BackendTransport {
  private:
   void Run();
 
-  std::string host_;
-  int port_ = 0;
-  double timeout_;
+  std::unique_ptr<HttpBackendConnection> connection_;
   std::mutex mutex_;
   std::condition_variable wake_;
   std::deque<std::pair<BackendRequest, Done>> queue_;

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <chrono>
 #include <thread>
@@ -7,6 +6,7 @@
 #include "platform/backend/BackendClient.h"
 #include "platform/backend/BackendHttpServer.h"
 #include "platform/backend/BackendTestSupport.h"
+#include "platform/backend/HttpBackendConnection.h"
 #include "platform/backend/HttpBackendTransport.h"
 #include "platform/engine/EngineTestSupport.h"
 
@@ -57,35 +57,36 @@ TEST(BackendHttp, TheClientsCallsWorkOverLoopback) {
 
 TEST(BackendHttp, TheWireShapeIsTheEnvelopeWithTheTicketInItsHeader) {
   HttpFixture f;
-  httplib::Client raw("127.0.0.1", f.port);
-  auto login = raw.Post("/Client/LoginWithCustomID", R"({"CustomId":"raw","CreateAccount":true})", "application/json");
+  HttpBackendConnection raw("http://127.0.0.1:" + std::to_string(f.port), 5);
+  auto login = raw.Post("/Client/LoginWithCustomID", "", R"({"CustomId":"raw","CreateAccount":true})");
   ASSERT_TRUE(login);
   EXPECT_EQ(login->status, 200);
   Json envelope = Json::parse(login->body);
   EXPECT_EQ(envelope["code"], 200);
   EXPECT_EQ(envelope["status"], "OK");
   std::string ticket = envelope["data"]["SessionTicket"];
-  auto bad = raw.Post("/Client/GetUserData", "{", "application/json");
-  EXPECT_EQ(bad->status, 401);
-  auto malformed = raw.Post("/Client/GetUserData", {{"X-Authorization", ticket}}, "{", "application/json");
+  EXPECT_EQ(raw.Post("/Client/GetUserData", "", "{}")->status, 401);
+  auto malformed = raw.Post("/Client/GetUserData", ticket, "{");
   EXPECT_EQ(malformed->status, 400);
   Json error = Json::parse(malformed->body);
   EXPECT_EQ(error["error"], "InvalidParams");
   EXPECT_EQ(error["errorCode"], ErrorNumber(BackendErrorCode::InvalidParams));
-  auto large =
-      raw.Post("/Client/GetUserData", {{"X-Authorization", ticket}}, std::string(300 * 1024, ' '), "application/json");
+  auto large = raw.Post("/Client/GetUserData", ticket, std::string(300 * 1024, ' '));
   EXPECT_EQ(large->status, 413);
   EXPECT_EQ(Json::parse(large->body)["error"], "RequestTooLarge");
-  auto unknown = raw.Get("/Client/GetUserData");
+  auto unknown = raw.Post("/Server/GetUserData", ticket, "{}");
   EXPECT_EQ(unknown->status, 404);
   EXPECT_EQ(Json::parse(unknown->body)["error"], "UnknownCall");
 }
 
 TEST(BackendHttp, AServerThatIsGoneEndsCallsWithConnectionError) {
   platform::testing::DeviceFixture device;
-  httplib::Server probe;
-  int port = probe.bind_to_any_port("127.0.0.1");
-  probe.stop();
+  int port = 0;
+  {
+    testing::ServerFixture backend;
+    BackendHttpServer http(*backend.server);
+    port = http.Start("127.0.0.1", 0);
+  }
   BackendClient client(device.device,
                        std::make_shared<HttpBackendTransport>("http://127.0.0.1:" + std::to_string(port), 1));
   std::optional<BackendResult> outcome;
