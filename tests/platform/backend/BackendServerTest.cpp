@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <regex>
-
 #include "platform/backend/BackendData.h"
 #include "platform/backend/BackendServer.h"
 #include "platform/backend/BackendTestSupport.h"
@@ -12,16 +10,21 @@ namespace {
 
 using testing::ServerFixture;
 
+// Whether the text is `length` characters, each from the alphabet.
+bool OfForm(const std::string& text, std::size_t length, std::string_view alphabet) {
+  return text.size() == length && text.find_first_not_of(alphabet) == std::string::npos;
+}
+
 TEST(BackendServerLogin, CreatesAnAccountOnceAndSignsItInAgain) {
   ServerFixture f;
   Json first = f.Call("LoginWithCustomID", {{"CustomId", "device-secret-1"}, {"CreateAccount", true}});
   ASSERT_EQ(first["code"], 200);
   EXPECT_TRUE(first["data"]["NewlyCreated"].get<bool>());
   std::string id = first["data"]["PlayFabId"];
-  EXPECT_TRUE(std::regex_match(id, std::regex("[0-9A-F]{16}")));
+  EXPECT_TRUE(OfForm(id, 16, "0123456789ABCDEF"));
   EXPECT_EQ(first["data"]["EntityToken"]["Entity"]["Id"], id);
   EXPECT_EQ(first["data"]["EntityToken"]["Entity"]["Type"], "title_player_account");
-  EXPECT_TRUE(std::regex_match(first["data"]["SessionTicket"].get<std::string>(), std::regex("[0-9a-f]{64}")));
+  EXPECT_TRUE(OfForm(first["data"]["SessionTicket"], 64, "0123456789abcdef"));
 
   Json again = f.Call("LoginWithCustomID", {{"CustomId", "device-secret-1"}, {"CreateAccount", true}});
   EXPECT_FALSE(again["data"]["NewlyCreated"].get<bool>());
@@ -34,7 +37,7 @@ TEST(BackendServerLogin, CreatesAnAccountOnceAndSignsItInAgain) {
 TEST(BackendServerLogin, NewAccountGetsCodeRecordAndStartingItems) {
   ServerFixture f;
   auto player = f.Login("starter");
-  EXPECT_TRUE(std::regex_match(player.code, std::regex("[ABCDEFGHJKMNPQRSTUVWXYZ23456789]{6}")));
+  EXPECT_TRUE(OfForm(player.code, 6, "ABCDEFGHJKMNPQRSTUVWXYZ23456789"));
   auto record = f.server->InspectRecord(player.id);
   EXPECT_FALSE(record.hasPlayedTutorial);
   EXPECT_EQ(record.language, "");

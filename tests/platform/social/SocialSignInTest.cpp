@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <regex>
-
 #include "platform/engine/EngineTestSupport.h"
 #include "platform/social/AndroidGamesService.h"
 #include "platform/social/IphoneGamesService.h"
@@ -43,7 +41,8 @@ TEST(SocialSignIn, AuthenticationOutcomesArriveOnTheNextFrame) {
 
 TEST(SocialSignIn, GuestIdsAreLongPrivateAndUnrepeated) {
   std::string a = MakeGuestCustomId(), b = MakeGuestCustomId();
-  EXPECT_TRUE(std::regex_match(a, std::regex("[0-9a-f]{64}")));
+  EXPECT_EQ(a.size(), 64u);
+  EXPECT_EQ(a.find_first_not_of("0123456789abcdef"), std::string::npos);
   EXPECT_NE(a, b);
 }
 
