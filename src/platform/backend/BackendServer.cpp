@@ -160,8 +160,9 @@ struct BackendServer::CallContext {
   int page = -1;
 };
 
+// Stored text that is not UTF-8 (test controls can store any) is replaced, never thrown on.
 std::string BackendReply::Text() const {
-  return envelope.dump();
+  return envelope.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 BackendServer::BackendServer(BackendConfig config, BackendServerOptions options)

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <stdexcept>
 #include <vector>
 
 #include "platform/backend/Hmac.h"
@@ -65,6 +66,15 @@ bool RoomJoinTicket::Verify(std::string_view key, std::string_view roomName, std
   }
   if (playerId) *playerId = std::string(parts[1]);
   return true;
+}
+
+RoomJoinTicket::AdmissionHook RoomJoinTicket::MakeAdmissionHook(std::string key, std::function<double()> clock) {
+  if (key.size() < 16) throw std::invalid_argument("RoomJoinTicket : the key must be at least 16 bytes");
+  if (!clock) throw std::invalid_argument("RoomJoinTicket : a clock is required");
+  return [key = std::move(key), clock = std::move(clock)](const std::string& roomName, const std::string& ticket,
+                                                          std::string& reason) {
+    return Verify(key, roomName, ticket, clock(), reason);
+  };
 }
 
 }  // namespace platform::backend

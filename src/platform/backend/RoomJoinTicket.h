@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,11 @@ class RoomJoinTicket {
   // On refusal, reason says why; on success, playerId names the admitted player.
   static bool Verify(std::string_view key, std::string_view roomName, std::string_view ticket, double now,
                      std::string& reason, std::string* playerId = nullptr);
+
+  // The room server's admission hook: (room name, join ticket, reason) → admitted, checked against
+  // the key at the clock's time (Unix seconds).
+  using AdmissionHook = std::function<bool(const std::string&, const std::string&, std::string&)>;
+  static AdmissionHook MakeAdmissionHook(std::string key, std::function<double()> clock);
 };
 
 }  // namespace platform::backend

@@ -336,6 +336,20 @@ TEST(BackendServerRoomTickets, GrantedForOwnAndMateRoomsOnly) {
   EXPECT_EQ(f.ErrorOf("GetRoomJoinTicket", {{"RoomName", b.code + "#1.4.2"}}, a.ticket), "");
   EXPECT_EQ(f.ErrorOf("GetRoomJoinTicket", {{"RoomName", c.code + "#1.4.2"}}, a.ticket), "RoomAccessDenied");
   EXPECT_EQ(f.ErrorOf("GetRoomJoinTicket", {{"RoomName", a.code + "#1.4.2"}}, c.ticket), "RoomAccessDenied");
+
+  auto admit = RoomJoinTicket::MakeAdmissionHook(key, [&] { return f.now; });
+  EXPECT_TRUE(admit(a.code + "#1.4.2", own["Ticket"], reason)) << reason;
+  EXPECT_FALSE(admit(a.code + "#1.4.2", "", reason));
+  EXPECT_EQ(reason, "no join ticket");
+}
+
+TEST(BackendServerControls, UnparsableStoredTextIsServedNotThrownOn) {
+  ServerFixture f;
+  auto a = f.Login("player-a");
+  f.server->StoreRawPlayerData(a.id, "playerRewardPityProgression", "not a number \xff");
+  std::string text = f.server->Handle("GetUserData", R"({"Keys":["playerRewardPityProgression"]})", a.ticket).Text();
+  Json read = Json::parse(text);
+  EXPECT_EQ(read["data"]["Data"]["playerRewardPityProgression"]["Value"].get<std::string>().substr(0, 12), "not a number");
 }
 
 TEST(BackendServerControls, InjectedFailuresMatchTheirCall) {
