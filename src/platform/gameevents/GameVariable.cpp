@@ -1,13 +1,11 @@
 #include "platform/gameevents/GameVariable.h"
 
-#include <charconv>
+#include "platform/localisation/Culture.h"
 
 namespace platform::gameevents {
 
 std::string ValueText(float value) {
-  char text[32];
-  char* end = std::to_chars(text, text + sizeof text, value).ptr;
-  return std::string(text, end);
+  return Culture::InvariantText(value);
 }
 
 std::string ValueText(int value) {
