@@ -26,8 +26,8 @@ void VendorAnalytics::CustomEvent(const std::string& name, const VendorParameter
     return;
   }
   AnalyticsParameters recorded;
-  for (const auto& [key, value] : parameters.Entries()) {
-    std::visit([&](const auto& v) { recorded.emplace_back(key, AnalyticsValue(v)); }, value);
+  for (const auto& entry : parameters.Entries()) {
+    std::visit([&](const auto& v) { recorded.emplace_back(entry.first, AnalyticsValue(v)); }, entry.second);
   }
   AnalyticsRecorder::Current().Record(VENDOR_SDK, name, std::move(recorded));
 }

@@ -147,7 +147,8 @@ Tween Tween::SetTarget(const Object& target) {
   if (node_) {
     node_->targetId = &target;
     node_->targetLife = target.weak_from_this();
-    node_->hasTarget = true;
+    // An object the engine does not own cannot be watched; it still serves kill by target.
+    node_->hasTarget = !node_->targetLife.expired();
   }
   return *this;
 }
@@ -156,7 +157,7 @@ Tween Tween::SetTarget(const Transform& target) {
   if (node_) {
     node_->targetId = &target;
     node_->targetLife = static_cast<const Object&>(target.GetSceneObject()).weak_from_this();
-    node_->hasTarget = true;
+    node_->hasTarget = !node_->targetLife.expired();
   }
   return *this;
 }
