@@ -14,6 +14,7 @@ VendorServices& VendorServices::Current() {
 }
 
 Task<> VendorServices::InitializeAsync() {
+  if (state_ == ServicesState::Initialized) return Task<>::Completed();
   if (state_ == ServicesState::Initializing && running_) return *running_;
   state_ = ServicesState::Initializing;
   TaskCompletionSource<> source;

@@ -22,7 +22,7 @@ class VendorServices {
   static VendorServices& Current();
 
   // Fails with ServicesInitializationError when the host made it fail. Calling it again while
-  // it runs gives the same task; after it ends, a new attempt starts.
+  // it runs gives the same task; once initialised, a completed task; after a failure, a new attempt.
   Task<> InitializeAsync();
   ServicesState State() const { return state_; }
 

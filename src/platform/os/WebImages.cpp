@@ -56,7 +56,8 @@ AsyncOperation<WebImage> WebImages::Download(const std::string& url) {
   if (!in) return fail("Cannot read " + it->second.string());
   WebImage image;
   image.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (!ReadPngHeader(image)) return fail("Failed to decode image: " + it->second.string() + " is not a PNG");
+  if (!ReadPngHeader(image))
+    return fail("Failed to decode image: " + it->second.string() + " is not a PNG of a usable size");
   return AsyncOperation<WebImage>::Succeed(time, frames_, std::move(image));
 }
 

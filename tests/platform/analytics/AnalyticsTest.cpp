@@ -72,12 +72,18 @@ TEST_F(AnalyticsTest, ServicesInitialiseNextFrameOrFailAsTheHostSays) {
   fixture.Frame();
   EXPECT_TRUE(first.IsCompleted());
   EXPECT_EQ(services.State(), ServicesState::Initialized);
-
   services.SetInitializationFailure("no project id");
-  auto second = services.InitializeAsync();
-  fixture.Frame();
-  EXPECT_THROW(second.Result(), ServicesInitializationError);
-  EXPECT_EQ(services.State(), ServicesState::Failed);
+  EXPECT_TRUE(services.InitializeAsync().IsCompleted());
+
+  Device fresh(DeviceConfig{.name = "fresh"});
+  Device::Scope scope(fresh);
+  VendorServices& other = VendorServices::Current();
+  other.SetInitializationFailure("no project id");
+  auto failed = other.InitializeAsync();
+  EXPECT_EQ(other.InitializeAsync().GetState(), failed.GetState()) << "one attempt at a time";
+  fresh.Frame(0.1);
+  EXPECT_THROW(failed.Result(), ServicesInitializationError);
+  EXPECT_EQ(other.State(), ServicesState::Failed);
   services.SetExternalUserId("ENTITY42");
   EXPECT_EQ(services.ExternalUserId(), "ENTITY42");
 }

@@ -60,7 +60,7 @@ TEST_F(OsServicesTest, ShareSheetAndStorePageAreRecorded) {
 }
 
 TEST_F(OsServicesTest, LaunchIntentExtrasAreRemovableUnlessTheHostRefuses) {
-  const std::string LINK_DATA = "com.google.firebase.dynamiclinks.DYNAMIC_LINK_DATA";
+  const std::string LINK_DATA = "link.data";
   os.SetLaunchIntent("vantrel://invite?code=AB12", {{LINK_DATA, "x"}, {"other", "y"}});
   EXPECT_EQ(os.AbsoluteUrl(), "vantrel://invite?code=AB12");
   os.RemoveLaunchIntentExtra(LINK_DATA);

@@ -148,6 +148,16 @@ TEST_F(TweenTest, KillByTargetStopsOnlyThatTargetsTweens) {
   EXPECT_FALSE(scaleA.IsActive());
 }
 
+TEST_F(TweenTest, ATargetTheEngineDoesNotOwnStillServesKillByTarget) {
+  Object plain;
+  auto tween = FloatTween(1, 1).SetTarget(plain);
+  Frames(1);
+  EXPECT_TRUE(tween.IsActive());
+  EXPECT_TRUE(TweenManager::Current().IsTweening(plain));
+  EXPECT_EQ(TweenManager::Current().KillTweensOf(plain), 1);
+  EXPECT_EQ(value, 0.25f);
+}
+
 TEST_F(TweenTest, ATweenWhoseTargetIsDestroyedIsDroppedSilently) {
   auto object = SceneObject::Create("Gone");
   auto tween = LocalMoveX(object->GetTransform(), 4, 1).OnComplete([this] { journal.push_back("done"); });
