@@ -59,7 +59,9 @@ TEST_P(EscapeTest, OtherPlayersNamesReadExactlyAsTyped) {
   EXPECT_TRUE(layout.styles.empty());
   EXPECT_TRUE(layout.sprites.empty());
   for (const auto& span : layout.spans) {
-    if (span.text != " joined") EXPECT_TRUE(span.bold) << "the name's markup cannot close the surrounding tag";
+    if (span.text != " joined") {
+      EXPECT_TRUE(span.bold) << "the name's markup cannot close the surrounding tag";
+    }
   }
 }
 
