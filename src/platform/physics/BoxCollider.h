@@ -12,8 +12,9 @@ class BoxCollider : public Collider {
 
   Bounds GetBounds() const override;
   Vector3 ClosestPoint(Vector3 position) const override;
-  std::optional<RaycastHit> Raycast(const render::Ray& ray, float maxDistance) const override;
-  using Collider::Raycast;
+
+ protected:
+  std::optional<RaycastHit> RaycastShape(const render::Ray& ray, float maxDistance) const override;
 };
 
 }  // namespace platform::physics

@@ -19,9 +19,14 @@ class Collider : public Component {
   virtual Bounds GetBounds() const = 0;
   // The point of the shape nearest to a world position (the position itself inside).
   virtual Vector3 ClosestPoint(Vector3 position) const = 0;
-  // The first hit of the ray within maxDistance, when there is one.
-  virtual std::optional<RaycastHit> Raycast(const render::Ray& ray,
-                                            float maxDistance = std::numeric_limits<float>::infinity()) const = 0;
+  // The first hit of the ray within maxDistance, when there is one; a ray starting inside misses.
+  std::optional<RaycastHit> Raycast(const render::Ray& ray,
+                                    float maxDistance = std::numeric_limits<float>::infinity()) const {
+    return RaycastShape(ray, maxDistance);
+  }
+
+ protected:
+  virtual std::optional<RaycastHit> RaycastShape(const render::Ray& ray, float maxDistance) const = 0;
 };
 
 }  // namespace platform::physics

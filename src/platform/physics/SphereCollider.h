@@ -13,8 +13,9 @@ class SphereCollider : public Collider {
   float WorldRadius() const;
   Bounds GetBounds() const override;
   Vector3 ClosestPoint(Vector3 position) const override;
-  std::optional<RaycastHit> Raycast(const render::Ray& ray, float maxDistance) const override;
-  using Collider::Raycast;
+
+ protected:
+  std::optional<RaycastHit> RaycastShape(const render::Ray& ray, float maxDistance) const override;
 };
 
 }  // namespace platform::physics

@@ -128,7 +128,14 @@ float Animator::Get(int id, AnimatorParameterType type, const char* where) const
   int index = ParameterIndex(id, where);
   if (index < 0) return 0;
   const AnimatorParameter& parameter = controller_->parameters[static_cast<std::size_t>(index)];
-  if (parameter.type != type) return 0;
+  // A trigger reads as a bool: whether it is still set.
+  bool readable = parameter.type == type ||
+                  (type == AnimatorParameterType::Bool && parameter.type == AnimatorParameterType::Trigger);
+  if (!readable) {
+    LogUnknownOnce(std::string(ParameterTypeName(type)) + " animator parameter", parameter.name,
+                   std::string("Animator::") + where + " (it is a " + ParameterTypeName(parameter.type) + ")");
+    return 0;
+  }
   return values_[static_cast<std::size_t>(index)].number;
 }
 

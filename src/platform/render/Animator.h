@@ -42,6 +42,7 @@ class Animator : public Component {
   void SetTrigger(int id);
   void ResetTrigger(const std::string& name);
   void ResetTrigger(int id);
+  // Also reads whether a trigger is still set.
   bool GetBool(const std::string& name) const;
   bool GetBool(int id) const;
   float GetFloat(const std::string& name) const;
