@@ -16,7 +16,7 @@
 namespace platform::ui {
 namespace {
 
-DeviceLocal<EventSystem> system;
+DeviceLocal<EventSystem> eventSystems;
 
 Ref<SceneObject> RefOf(SceneObject* object) {
   return object ? Ref<SceneObject>::FromThis(object) : Ref<SceneObject>();
@@ -47,14 +47,13 @@ bool PassesFilters(const Graphic& graphic, Vector2 point, const render::Camera* 
 struct Candidate {
   Ref<Graphic> graphic;
   int sortingOrder;
-  std::size_t canvasIndex;
   std::size_t drawIndex;
 };
 
 }  // namespace
 
 EventSystem& EventSystem::Current() {
-  return *system;
+  return *eventSystems;
 }
 
 template <class H, class F>
@@ -75,9 +74,7 @@ void EventSystem::Execute(SceneObject* object, const char* callback, F&& call) {
 
 std::vector<Ref<Graphic>> EventSystem::RaycastUi(Vector2 position) const {
   std::vector<Candidate> candidates;
-  std::size_t canvasIndex = 0;
   std::size_t drawIndex = 0;
-  std::map<const Canvas*, std::size_t> canvasOrder;
   CurrentEngine().ForEachObject([&](SceneObject& object) {
     ++drawIndex;
     if (!object.ActiveInHierarchy()) return;
@@ -90,9 +87,7 @@ std::vector<Ref<Graphic>> EventSystem::RaycastUi(Vector2 position) const {
       Canvas& root = canvas->RootCanvas();
       auto camera = root.EventCamera();
       if (!PassesFilters(*graphic, position, camera.Get())) continue;
-      auto [it, inserted] = canvasOrder.emplace(&root, canvasIndex);
-      if (inserted) ++canvasIndex;
-      candidates.push_back({graphic, canvas->EffectiveSortingOrder(), it->second, drawIndex});
+      candidates.push_back({graphic, canvas->EffectiveSortingOrder(), drawIndex});
     }
   });
   // Top-most first: higher sorting order, then later in drawing order.

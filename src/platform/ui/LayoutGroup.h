@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/ui/RectTransform.h"
 
 namespace platform::ui {
@@ -23,6 +24,24 @@ class LayoutGroup : public Component {
   virtual void Rebuild() = 0;
   void LateUpdate() override { Rebuild(); }
   void OnEnable() override { Rebuild(); }
+
+ protected:
+  // Anchors each laid-out child to the group's top-left corner; place(rect, extent so far, first) returns
+  // the extent after the child.
+  template <class Place>
+  void LayOutChildren(Place place) {
+    float extent = 0;
+    bool first = true;
+    for (const auto& child : GetSceneObject().Children()) {
+      if (!child->ActiveSelf()) continue;
+      auto rect = child->GetComponent<RectTransform>();
+      if (!rect) continue;
+      rect->anchorMin = {0, 1};
+      rect->anchorMax = {0, 1};
+      extent = place(*rect, extent, first);
+      first = false;
+    }
+  }
 };
 
 }  // namespace platform::ui

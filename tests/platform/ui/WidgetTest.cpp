@@ -4,6 +4,7 @@
 #include "UiTestSupport.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
@@ -80,7 +81,7 @@ TEST(LayoutGroupTest, VerticalGroupStacksChildrenFromTheirSizes) {
   auto hidden = fixture.MakeRect("Hidden", list, 0, 0, 100, 999);
   hidden->SetActive(false);
   auto b = fixture.MakeRect("B", list, 0, 0, 100, 80);
-  group->Rebuild();
+  ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*canvas->GetComponent<ui::RectTransform>());
   // The list spans y 1000..2000; children go down from its top edge.
   EXPECT_FLOAT_EQ(a->GetComponent<ui::RectTransform>()->ScreenRectangle().y, 2000 - 10 - 50);
   EXPECT_FLOAT_EQ(b->GetComponent<ui::RectTransform>()->ScreenRectangle().y, 2000 - 10 - 50 - 20 - 80);
