@@ -223,7 +223,11 @@ void EventSystem::PointerUp(Vector2 position, int pointerId) {
                                        " is not down; ignored");
     return;
   }
-  if (!(it->second.position.ExactlyEquals(position))) PointerMove(position, pointerId);
+  if (!(it->second.position.ExactlyEquals(position))) {
+    PointerMove(position, pointerId);
+    it = pointers_.find(pointerId);  // a drag handler may have lifted the pointer itself
+    if (it == pointers_.end()) return;
+  }
   input::Input::HostTouchUp(pointerId, position);
   PointerEventData data = it->second;
   pointers_.erase(it);
