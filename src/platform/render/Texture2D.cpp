@@ -30,9 +30,9 @@ void Texture2D::LoadRawTextureData(const std::vector<std::uint8_t>& bytes) {
   pixels_ = bytes;
 }
 
-SpritePtr Texture2D::CreateSprite(Vector2 pivot, std::string name) const {
+SpritePtr Texture2D::CreateSprite(Vector2 pivot, const std::string& name) const {
   auto sprite = std::make_shared<Sprite>();
-  sprite->name = name.empty() ? name_ : std::move(name);
+  sprite->name = name.empty() ? name_ : name;
   sprite->width = static_cast<float>(width_);
   sprite->height = static_cast<float>(height_);
   sprite->pivot = pivot;

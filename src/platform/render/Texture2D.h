@@ -30,7 +30,7 @@ class Texture2D : public std::enable_shared_from_this<Texture2D> {
   const std::vector<std::uint8_t>& RawTextureData() const { return pixels_; }
 
   // A sprite of the whole texture with the given pivot (0..1 on each axis).
-  SpritePtr CreateSprite(Vector2 pivot = {0.5f, 0.5f}, std::string name = {}) const;
+  SpritePtr CreateSprite(Vector2 pivot = {0.5f, 0.5f}, const std::string& name = {}) const;
 
  private:
   int width_;

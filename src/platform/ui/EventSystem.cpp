@@ -96,6 +96,7 @@ std::vector<Ref<Graphic>> EventSystem::RaycastUi(Vector2 position) const {
     return a.drawIndex > b.drawIndex;
   });
   std::vector<Ref<Graphic>> out;
+  out.reserve(candidates.size());
   for (auto& candidate : candidates) out.push_back(candidate.graphic);
   return out;
 }
@@ -123,9 +124,9 @@ PointerHit EventSystem::RaycastAt(Vector2 position) const {
 void EventSystem::SetSelected(Ref<SceneObject> object) {
   if (object == selected_ && static_cast<bool>(object) == static_cast<bool>(selected_)) return;
   Ref<SceneObject> previous = selected_;
-  selected_ = object;
+  selected_ = std::move(object);
   if (previous) Execute<IDeselectHandler>(previous.Get(), "OnDeselect", [](IDeselectHandler& h) { h.OnDeselect(); });
-  if (object) Execute<ISelectHandler>(object.Get(), "OnSelect", [](ISelectHandler& h) { h.OnSelect(); });
+  if (selected_) Execute<ISelectHandler>(selected_.Get(), "OnSelect", [](ISelectHandler& h) { h.OnSelect(); });
 }
 
 void EventSystem::Enter(PointerEventData& data, const Ref<SceneObject>& target) {
