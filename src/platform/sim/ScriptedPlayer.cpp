@@ -13,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 
 namespace platform::sim {
@@ -144,11 +145,16 @@ void ScriptedPlayer::Shake(Vector3 acceleration) {
   input::Input::HostSetAcceleration(acceleration);
 }
 
-std::vector<std::string> ScriptedPlayer::VisibleTexts() {
+std::vector<std::string> ScriptedPlayer::VisibleTexts(const std::string& under) {
   Device::Scope scope(device_);
   std::vector<std::string> texts;
+  Ref<SceneObject> root;
+  if (!under.empty()) {
+    root = FindElement(under);
+    if (!root) return texts;
+  }
   device_.GetEngine().ForEachObject([&](SceneObject& object) {
-    if (!object.ActiveInHierarchy()) return;
+    if (!object.ActiveInHierarchy() || (root && !Inside(&object, *root))) return;
     for (auto& text : object.GetComponents<ui::Text>()) {
       if (text->IsShown() && !text->PlainText().empty()) texts.push_back(text->PlainText());
     }
@@ -195,6 +201,13 @@ std::vector<std::string> ScriptedPlayer::VisibleChildren(const std::string& path
     if (IsVisible(*child)) names.push_back(child->Name());
   }
   return names;
+}
+
+bool ScriptedPlayer::IsInteractable(const std::string& path) {
+  Device::Scope scope(device_);
+  auto element = FindElement(path);
+  auto widget = element ? element->GetComponent<ui::Selectable>() : Ref<ui::Selectable>();
+  return widget && widget->IsActiveAndEnabled() && widget->IsInteractable();
 }
 
 std::string ScriptedPlayer::SpriteOf(const std::string& path) {

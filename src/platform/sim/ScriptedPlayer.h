@@ -48,8 +48,9 @@ class ScriptedPlayer {
   void Rotate(Vector3 radiansPerSecond);
   void Shake(Vector3 acceleration);
 
-  // The plain texts a person sees, in drawing order (empty ones left out).
-  std::vector<std::string> VisibleTexts();
+  // The plain texts a person sees, in drawing order (empty ones left out); inside one element when a path
+  // is given (nothing when it is not found).
+  std::vector<std::string> VisibleTexts(const std::string& under = {});
   // The plain text of the element's text, or of the first text inside it; empty when none.
   std::string TextOf(const std::string& path);
   // Active and, inside a canvas, drawn and not fully transparent; a renderer or sprite renderer on a
@@ -57,6 +58,9 @@ class ScriptedPlayer {
   bool IsVisible(const std::string& path);
   // The names of an element's direct children that are visible, in order: which screens of a container show.
   std::vector<std::string> VisibleChildren(const std::string& path);
+  // Whether the element's widget would react to a press: active, enabled and interactable, canvas groups
+  // included. False when it has no widget.
+  bool IsInteractable(const std::string& path);
   // The sprite name of the element's image or sprite renderer; empty when none.
   std::string SpriteOf(const std::string& path);
 

@@ -106,6 +106,11 @@ TEST_F(ScriptedPlayerTest, ATapUnderAPopupLandsOnThePopup) {
   EXPECT_EQ(tap.hit->Name(), "Popup");
   EXPECT_THAT(tap.reason, ::testing::HasSubstr("Popup"));
   EXPECT_EQ(ClicksOn(0), 0);
+  EXPECT_TRUE(a.IsInteractable("Canvas/Screens/Menu/Play")) << "covered, not locked";
+  harness.On(0, [](Device& d) {
+    d.GetEngine().Find("Canvas/Screens/Menu/Play")->GetComponent<ui::Button>()->SetInteractable(false);
+  });
+  EXPECT_FALSE(a.IsInteractable("Canvas/Screens/Menu/Play"));
 
   TapResult missing = a.Tap("Canvas/Nowhere");
   EXPECT_FALSE(missing.found);
@@ -120,6 +125,7 @@ TEST_F(ScriptedPlayerTest, ReadsWhatTheScreenShows) {
   SetPopup(0, true);
   EXPECT_THAT(a.VisibleChildren("Canvas/Screens"), ElementsAre("Menu", "Popup"));
   EXPECT_THAT(a.VisibleTexts(), ElementsAre("PLAY", "Are you sure?"));
+  EXPECT_THAT(a.VisibleTexts("Canvas/Screens/Popup"), ElementsAre("Are you sure?"));
   harness.On(
       0, [](Device& d) { d.GetEngine().Find("Canvas/Screens/Menu")->AddComponent<ui::CanvasGroup>()->SetAlpha(0); });
   EXPECT_FALSE(a.IsVisible("Canvas/Screens/Menu"));
