@@ -1,5 +1,6 @@
 #include "platform/sim/ScriptedPlayer.h"
 
+#include "platform/audio/AudioSystem.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
@@ -160,6 +161,13 @@ std::vector<std::string> ScriptedPlayer::VisibleTexts(const std::string& under) 
     }
   });
   return texts;
+}
+
+std::vector<std::string> ScriptedPlayer::SoundsPlayed() {
+  Device::Scope scope(device_);
+  std::vector<std::string> events;
+  for (const auto& record : audio::AudioSystem::Current().Played()) events.push_back(record.event);
+  return events;
 }
 
 std::string ScriptedPlayer::TextOf(const std::string& path) {

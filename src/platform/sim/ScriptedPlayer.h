@@ -64,6 +64,10 @@ class ScriptedPlayer {
   // The sprite name of the element's image or sprite renderer; empty when none.
   std::string SpriteOf(const std::string& path);
 
+  // The sound events heard since the device started (or the last ones the record keeps), oldest first;
+  // nothing is heard before the banks load.
+  std::vector<std::string> SoundsPlayed();
+
   // Where a tap on the element would land; false when it cannot be placed on the screen.
   bool ScreenPointOf(const SceneObject& object, Vector2& point);
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/audio/AudioSystem.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/physics/BoxCollider.h"
@@ -168,6 +169,17 @@ TEST_F(ScriptedPlayerTest, TapsAWorldObjectWhereTheMainCameraSeesIt) {
   EXPECT_TRUE(tap.reached);
   EXPECT_GT(tap.position.x, 540);
   EXPECT_GT(tap.position.y, 960);
+}
+
+TEST_F(ScriptedPlayerTest, HearsOnlyWhatItsOwnDevicePlayedOnceTheBanksLoaded) {
+  harness.On(0, [](Device&) {
+    audio::AudioSystem::Current().PlayOneShot(audio::EventReference{"event:/UI/ClickUI"}, {});
+    audio::AudioSystem::Current().LoadAllBanksNow();
+    audio::AudioSystem::Current().PlayOneShot(audio::EventReference{"event:/UI/GameStarts"}, {});
+  });
+  harness.StepFrames(2);
+  EXPECT_THAT(a.SoundsPlayed(), ElementsAre("event:/UI/GameStarts"));
+  EXPECT_TRUE(b.SoundsPlayed().empty());
 }
 
 }  // namespace
