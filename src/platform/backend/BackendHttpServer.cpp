@@ -51,7 +51,13 @@ int BackendHttpServer::Start(const std::string& host, int port) {
   if (port_ < 0) throw std::runtime_error("BackendHttpServer : cannot bind " + host + ":" + std::to_string(port));
   thread_ = std::thread([this] { http_->listen_after_bind(); });
   // A stop before the listening loop runs would be lost and leave the loop running for ever.
-  while (!http_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  for (int waited = 0; !http_->is_running(); ++waited) {
+    if (waited == 5000 || !thread_.joinable()) {
+      Stop();
+      throw std::runtime_error("BackendHttpServer : the listener did not start on port " + std::to_string(port_));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
   return port_;
 }
 
