@@ -585,15 +585,17 @@ Json BackendServer::CallGetTitleData(CallContext& c) {
   return Json{{"Data", data}};
 }
 
-std::string BackendServer::PageToken(const std::string& call, const std::string& playerId, std::int64_t lastSeq,
+std::string BackendServer::PageToken(const std::string& call, const std::string& playerId, PagePosition position,
                                      double now) {
-  std::string payload = call + "|" + playerId + "|" + std::to_string(lastSeq) + "|" +
+  std::string payload = call + "|" + playerId + "|" + std::to_string(position.lastSeq) + "|" +
+                        std::to_string(position.page) + "|" +
                         std::to_string(static_cast<long long>(now + config_.continuationLifetime));
   return ToHex(payload) + "." + ToHex(HmacSha256(pagingKey_, payload));
 }
 
-std::int64_t BackendServer::ReadPageToken(const std::string& call, const std::string& playerId,
-                                          const std::string& token, double now) {
+BackendServer::PagePosition BackendServer::ReadPageToken(const std::string& call, const std::string& playerId,
+                                                         const std::string& token, double now) {
+  if (token.empty()) return {};
   auto refuse = [] {
     return BackendCallError(BackendErrorCode::InvalidContinuationToken,
                             "the continuation token was not issued for this player and call, or has expired");
@@ -606,9 +608,9 @@ std::int64_t BackendServer::ReadPageToken(const std::string& call, const std::st
   std::vector<std::string> parts;
   std::stringstream stream(payload);
   for (std::string part; std::getline(stream, part, '|');) parts.push_back(part);
-  if (parts.size() != 4 || parts[0] != call || parts[1] != playerId) throw refuse();
-  if (std::stod(parts[3]) < now) throw refuse();
-  return std::stoll(parts[2]);
+  if (parts.size() != 5 || parts[0] != call || parts[1] != playerId) throw refuse();
+  if (std::stod(parts[4]) < now) throw refuse();
+  return {std::stoll(parts[2]), std::stoi(parts[3])};
 }
 
 Json BackendServer::ItemJson(const CatalogItem& item) const {
@@ -640,27 +642,27 @@ PageRequest ReadPageRequest(const Json& body) {
 
 Json BackendServer::CallSearchItems(CallContext& c) {
   PageRequest request = ReadPageRequest(c.body);
-  std::int64_t after = request.token.empty() ? 0 : ReadPageToken("SearchItems", c.playerId, request.token, c.now);
-  if (auto failure = MatchFailure("SearchItems#page", Json::object(), request.token.empty() ? 0 : 1))
+  PagePosition after = ReadPageToken("SearchItems", c.playerId, request.token, c.now);
+  if (auto failure = MatchFailure("SearchItems#page", Json::object(), after.page + 1))
     throw BackendCallError(failure->code, failure->message);
-  auto page = data_->CatalogPage(after, request.count + 1);
+  auto page = data_->CatalogPage(after.lastSeq, request.count + 1);
   Json items = Json::array();
   for (std::size_t i = 0; i < page.size() && i < static_cast<std::size_t>(request.count); ++i)
     items.push_back(ItemJson(page[i].second));
   Json reply{{"Items", items}};
   if (page.size() > static_cast<std::size_t>(request.count))
-    reply["ContinuationToken"] =
-        PageToken("SearchItems", c.playerId, page[static_cast<std::size_t>(request.count) - 1].first, c.now);
+    reply["ContinuationToken"] = PageToken(
+        "SearchItems", c.playerId, {page[static_cast<std::size_t>(request.count) - 1].first, after.page + 1}, c.now);
   return reply;
 }
 
 Json BackendServer::CallGetInventoryItems(CallContext& c) {
   PageRequest request = ReadPageRequest(c.body);
   CheckCollection(c.body);
-  std::int64_t after = request.token.empty() ? 0 : ReadPageToken("GetInventoryItems", c.playerId, request.token, c.now);
-  if (auto failure = MatchFailure("GetInventoryItems#page", Json::object(), request.token.empty() ? 0 : 1))
+  PagePosition after = ReadPageToken("GetInventoryItems", c.playerId, request.token, c.now);
+  if (auto failure = MatchFailure("GetInventoryItems#page", Json::object(), after.page + 1))
     throw BackendCallError(failure->code, failure->message);
-  auto page = data_->InventoryPage(c.playerId, after, request.count + 1);
+  auto page = data_->InventoryPage(c.playerId, after.lastSeq, request.count + 1);
   Json items = Json::array();
   for (std::size_t i = 0; i < page.size() && i < static_cast<std::size_t>(request.count); ++i) {
     auto item = data_->CatalogItemById(page[i].itemId);
@@ -672,7 +674,8 @@ Json BackendServer::CallGetInventoryItems(CallContext& c) {
   Json reply{{"Items", items}};
   if (page.size() > static_cast<std::size_t>(request.count))
     reply["ContinuationToken"] =
-        PageToken("GetInventoryItems", c.playerId, page[static_cast<std::size_t>(request.count) - 1].seq, c.now);
+        PageToken("GetInventoryItems", c.playerId,
+                  {page[static_cast<std::size_t>(request.count) - 1].seq, after.page + 1}, c.now);
   return reply;
 }
 

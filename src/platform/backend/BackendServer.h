@@ -169,8 +169,13 @@ class BackendServer {
   Json Login(CallContext& context, const std::string& kind, const std::string& externalId, bool create);
   std::string CreateAccount(const std::string& kind, const std::string& externalId, double now);
   std::optional<std::string> PlayerOfTicket(std::string_view ticket, double now);
-  std::string PageToken(const std::string& call, const std::string& playerId, std::int64_t lastSeq, double now);
-  std::int64_t ReadPageToken(const std::string& call, const std::string& playerId, const std::string& token,
+  // Where a page ends: the last item returned and the page's number (0 the first).
+  struct PagePosition {
+    std::int64_t lastSeq = 0;
+    int page = -1;
+  };
+  std::string PageToken(const std::string& call, const std::string& playerId, PagePosition position, double now);
+  PagePosition ReadPageToken(const std::string& call, const std::string& playerId, const std::string& token,
                              double now);
   void LoadSeedFiles(bool replace);
   Json ItemJson(const CatalogItem& item) const;

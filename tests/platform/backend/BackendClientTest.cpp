@@ -72,6 +72,19 @@ TEST(BackendClient, TwoDevicesSignInAndKeepTheirOwnData) {
   EXPECT_EQ(ErrorOf(Await(harness, 1, "GetUserData", {{"PlayFabId", clientA.PlayFabId()}})), "NotAuthorized");
 }
 
+TEST(BackendClient, ASeededDuoDrawsTheSameIdsAndCodes) {
+  auto run = [](std::uint64_t seed) {
+    auto config = Config();
+    config.seed = seed;
+    sim::DuoHarness harness(config);
+    SignIn(harness, 0, "device-a");
+    std::string id = harness.Backend().ClientOf(harness.GetDevice(0)).PlayFabId();
+    return id + "/" + harness.Backend().Server().InspectAccount(id)->shortCode;
+  };
+  EXPECT_EQ(run(3), run(3));
+  EXPECT_NE(run(3), run(4));
+}
+
 TEST(BackendClient, CallsBeforeSignInFailWithoutBeingSent) {
   sim::DuoHarness harness(Config());
   harness.Backend().Server().SetCallLogEnabled(true);

@@ -349,7 +349,8 @@ TEST(BackendServerControls, UnparsableStoredTextIsServedNotThrownOn) {
   f.server->StoreRawPlayerData(a.id, "playerRewardPityProgression", "not a number \xff");
   std::string text = f.server->Handle("GetUserData", R"({"Keys":["playerRewardPityProgression"]})", a.ticket).Text();
   Json read = Json::parse(text);
-  EXPECT_EQ(read["data"]["Data"]["playerRewardPityProgression"]["Value"].get<std::string>().substr(0, 12), "not a number");
+  EXPECT_EQ(read["data"]["Data"]["playerRewardPityProgression"]["Value"].get<std::string>().substr(0, 12),
+            "not a number");
 }
 
 TEST(BackendServerControls, InjectedFailuresMatchTheirCall) {
@@ -359,13 +360,15 @@ TEST(BackendServerControls, InjectedFailuresMatchTheirCall) {
                            .dataKey = "playerLevelProgression",
                            .code = BackendErrorCode::InternalServerError,
                            .times = 1});
-  f.server->InjectFailure({.call = "GetInventoryItems", .page = 1, .code = BackendErrorCode::InternalServerError});
+  f.server->InjectFailure({.call = "GetInventoryItems", .page = 2, .code = BackendErrorCode::InternalServerError});
   EXPECT_EQ(f.ErrorOf("GetUserData", {{"Keys", {"other"}}}, a.ticket), "");
   EXPECT_EQ(f.ErrorOf("GetUserData", {{"Keys", {"playerLevelProgression"}}}, a.ticket), "InternalServerError");
   EXPECT_EQ(f.ErrorOf("GetUserData", {{"Keys", {"playerLevelProgression"}}}, a.ticket), "");
   Json first = f.Ok("GetInventoryItems", {{"Count", 1}}, a);
-  EXPECT_EQ(f.ErrorOf("GetInventoryItems", {{"Count", 1}, {"ContinuationToken", first["ContinuationToken"]}}, a.ticket),
-            "InternalServerError");
+  Json second = f.Ok("GetInventoryItems", {{"Count", 1}, {"ContinuationToken", first["ContinuationToken"]}}, a);
+  EXPECT_EQ(
+      f.ErrorOf("GetInventoryItems", {{"Count", 1}, {"ContinuationToken", second["ContinuationToken"]}}, a.ticket),
+      "InternalServerError");
 }
 
 TEST(BackendServerFunctions, RefusalsAndFaultsUndoTheFunctionsWrites) {
