@@ -1,5 +1,7 @@
 #include "platform/backend/HttpBackendTransport.h"
 
+#include "platform/backend/BackendClient.h"
+
 namespace platform::backend {
 
 HttpBackendTransport::HttpBackendTransport(const std::string& url, double requestTimeout)
@@ -42,6 +44,11 @@ void HttpBackendTransport::Run() {
     }
     next.second(connection_->Post("/Client/" + next.first.call, next.first.ticket, next.first.body));
   }
+}
+
+void InstallHttpBackendClient(Device& device, const std::string& url, double requestTimeout) {
+  BackendClient::Install(
+      device, std::make_shared<BackendClient>(device, std::make_shared<HttpBackendTransport>(url, requestTimeout)));
 }
 
 }  // namespace platform::backend

@@ -10,6 +10,10 @@
 #include "platform/backend/BackendTransport.h"
 #include "platform/backend/HttpBackendConnection.h"
 
+namespace platform {
+class Device;
+}
+
 namespace platform::backend {
 
 // A client's transport over HTTP to a BackendHttpServer ("http://host:port"). Requests go out one at
@@ -33,5 +37,8 @@ class HttpBackendTransport : public BackendTransport {
   bool stopping_ = false;
   std::thread worker_;
 };
+
+// Gives a device (a host given --backend URL) its backend client over HTTP, installed as its current client.
+void InstallHttpBackendClient(Device& device, const std::string& url, double requestTimeout);
 
 }  // namespace platform::backend

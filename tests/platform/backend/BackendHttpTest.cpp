@@ -49,6 +49,17 @@ TEST(BackendHttp, TheClientsCallsWorkOverLoopback) {
                                           {"FunctionName", "Echo"},
                                           {"FunctionParameter", {{"x", 1}}}});
   EXPECT_EQ(*FunctionResultText(*echo.data), "{\"caller\":\"" + f.client.PlayFabId() + "\",\"parameter\":{\"x\":1}}");
+  // A host given --backend URL installs the client as the device's own.
+  InstallHttpBackendClient(f.device.device, "http://127.0.0.1:" + std::to_string(f.port), 5);
+  std::optional<BackendResult> viaCurrent;
+  BackendClient::Current().Call("GetTitleData", Json::object(),
+                                [&](const BackendResult& result) { viaCurrent = result; });
+  for (int i = 0; i < 5000 && !viaCurrent; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    f.device.Frame();
+  }
+  ASSERT_TRUE(viaCurrent);
+  EXPECT_EQ(viaCurrent->error->error, "NotAuthenticated");
   auto refused = f.Await("UpdateUserData", {{"Data", {{"k", 1}}}});
   ASSERT_TRUE(refused.error);
   EXPECT_EQ(refused.error->httpStatus, 400);
