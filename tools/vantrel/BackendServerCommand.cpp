@@ -10,6 +10,9 @@
 #include "cloud/CloudFunctions.h"
 #include "platform/backend/BackendHttpServer.h"
 #include "platform/backend/BackendServer.h"
+#include "platform/backend/Hmac.h"
+#include "platform/social/AndroidGamesService.h"
+#include "platform/social/IphoneGamesService.h"
 
 namespace {
 
@@ -42,6 +45,8 @@ CLI::App* AddBackendServerCommand(CLI::App& app, BackendServerCommandOptions& op
   command->add_option("--title-data", options.titleDataFile, "Title data file loaded into an empty database");
   command->add_option("--catalog", options.catalogFile, "Catalog file loaded into an empty database");
   command->add_flag("--reload-data", options.reloadData, "Reload title data and catalog from the files, then exit");
+  command->add_flag("--platform-stand-ins", options.platformStandIns,
+                    "Serve the Android and iPhone games sign-in stand-ins to device processes");
   command->add_option("--seed", options.seed, "Seed of tickets, ids and codes (default: from the OS)");
   return command;
 }
@@ -54,6 +59,19 @@ int RunBackendServer(const BackendServerCommandOptions& options, std::ostream& o
   serverOptions.clock = WallClock;
   serverOptions.titleDataFile = options.titleDataFile;
   serverOptions.catalogFile = options.catalogFile;
+  // The stand-ins' secrets come from OS entropy: codes and tokens of one run are worthless to the next.
+  std::string entropy = platform::backend::OsEntropy(40);
+  std::uint64_t androidSeed = 0;
+  for (int i = 0; i < 8; ++i)
+    androidSeed = (androidSeed << 8) | static_cast<unsigned char>(entropy[static_cast<std::size_t>(i)]);
+  platform::social::AndroidGamesService android(androidSeed);
+  platform::social::IphoneGamesService iphone(entropy.substr(8));
+  if (options.platformStandIns) {
+    if (options.host != "127.0.0.1" && options.host != "localhost")
+      throw std::invalid_argument("--platform-stand-ins is for loopback hosts only");
+    serverOptions.androidGames = &android;
+    serverOptions.iphoneGames = &iphone;
+  }
   platform::backend::BackendServer server(config, serverOptions);
   cloud::RegisterCloudFunctions(server);
   if (options.reloadData) {
@@ -70,6 +88,7 @@ int RunBackendServer(const BackendServerCommandOptions& options, std::ostream& o
   pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
   platform::backend::BackendHttpServer http(server);
+  if (options.platformStandIns) http.ServePlatformStandIns(android, iphone);
   int port = http.Start(options.host, options.port);
   out << "backend listening on http://" << options.host << ":" << port << " with " << serverOptions.databasePath
       << std::endl;

@@ -17,6 +17,8 @@ struct BackendServerCommandOptions {
   std::string catalogFile = std::string(VANTREL_DATA_DIR) + "/catalog.json";
   // Reload title data and catalog from the files into the database, then exit.
   bool reloadData = false;
+  // Serve the platform sign-in stand-ins to device processes (loopback hosts only).
+  bool platformStandIns = false;
   // 0 draws the server's seed from OS entropy.
   std::uint64_t seed = 0;
 };

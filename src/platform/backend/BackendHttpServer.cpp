@@ -6,6 +6,8 @@
 #include <stdexcept>
 
 #include "platform/backend/BackendServer.h"
+#include "platform/social/AndroidGamesService.h"
+#include "platform/social/IphoneGamesService.h"
 
 namespace platform::backend {
 
@@ -40,6 +42,68 @@ BackendHttpServer::BackendHttpServer(BackendServer& server)
 
 BackendHttpServer::~BackendHttpServer() {
   Stop();
+}
+
+namespace {
+
+// A platform stand-in's answer: {data} or an InvalidParams error naming the member.
+void StandInReply(httplib::Response& response, const std::function<Json(const Json&)>& answer,
+                  const std::string& body) {
+  Json request = Json::parse(body, nullptr, false);
+  try {
+    if (!request.is_object()) throw BackendCallError::Invalid("body", "must be a JSON object");
+    BackendReply reply{200, Json{{"code", 200}, {"status", "OK"}, {"data", answer(request)}}};
+    response.status = 200;
+    response.set_content(reply.Text(), "application/json");
+  } catch (const BackendCallError& error) {
+    response.status = HttpStatus(error.Code());
+    Json details = Json::object();
+    for (const auto& [member, texts] : error.Details()) details[member] = texts;
+    response.set_content(Json{{"code", response.status},
+                              {"status", "Error"},
+                              {"error", CodeName(error.Code())},
+                              {"errorCode", ErrorNumber(error.Code())},
+                              {"errorMessage", error.Message()},
+                              {"errorDetails", details}}
+                             .dump(),
+                         "application/json");
+  }
+}
+
+std::string Name(const Json& request, const char* member) {
+  auto found = request.find(member);
+  if (found == request.end() || !found->is_string() || found->get_ref<const std::string&>().empty() ||
+      found->get_ref<const std::string&>().size() > 128)
+    throw BackendCallError::Invalid(member, "must be text of 1 to 128 characters");
+  return found->get<std::string>();
+}
+
+}  // namespace
+
+void BackendHttpServer::ServePlatformStandIns(social::AndroidGamesService& android,
+                                              social::IphoneGamesService& iphone) {
+  http_->Post("/Platform/AndroidGames/ServerAuthCode",
+              [this, &android](const httplib::Request& request, httplib::Response& response) {
+                StandInReply(
+                    response,
+                    [&](const Json& body) {
+                      std::string account = Name(body, "AccountId");
+                      android.AddAccount(account, Name(body, "UserName"));
+                      return Json{{"ServerAuthCode", android.IssueServerAuthCode(account, server_.Now())}};
+                    },
+                    request.body);
+              });
+  http_->Post("/Platform/IphoneGames/IdentityToken",
+              [this, &iphone](const httplib::Request& request, httplib::Response& response) {
+                StandInReply(
+                    response,
+                    [&](const Json& body) {
+                      std::string player = Name(body, "PlayerId");
+                      iphone.AddPlayer(player, Name(body, "UserName"));
+                      return Json{{"IdentityToken", iphone.IssueIdentityToken(player, server_.Now())}};
+                    },
+                    request.body);
+              });
 }
 
 int BackendHttpServer::Start(const std::string& host, int port) {

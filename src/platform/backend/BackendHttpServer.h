@@ -8,6 +8,11 @@ namespace httplib {
 class Server;
 }
 
+namespace platform::social {
+class AndroidGamesService;
+class IphoneGamesService;
+}  // namespace platform::social
+
 namespace platform::backend {
 
 class BackendServer;
@@ -20,6 +25,12 @@ class BackendHttpServer {
   ~BackendHttpServer();
   BackendHttpServer(const BackendHttpServer&) = delete;
   BackendHttpServer& operator=(const BackendHttpServer&) = delete;
+
+  // Also serves the platform sign-in stand-ins to device processes: POST /Platform/AndroidGames/ServerAuthCode
+  // {AccountId, UserName} → {ServerAuthCode} and POST /Platform/IphoneGames/IdentityToken {PlayerId, UserName}
+  // → {IdentityToken}. They stand for the phone's own account sign-in, so serve them on loopback only.
+  // Call before Start.
+  void ServePlatformStandIns(social::AndroidGamesService& android, social::IphoneGamesService& iphone);
 
   // Binds and starts serving; port 0 picks a free port. Returns the bound port; throws
   // std::runtime_error when it cannot bind.

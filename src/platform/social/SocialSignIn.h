@@ -22,6 +22,10 @@ class SocialSignIn {
   // Host side. A device starts with neither account system.
   void UseAndroidGames(AndroidGamesService& service, const std::string& accountId);
   void UseIphoneGames(IphoneGamesService& service, const std::string& playerId);
+  // The same account systems in another process, reached over HTTP at the backend host's stand-ins
+  // ("http://host:port"); the user name is what the platform would report.
+  void UseRemoteAndroidGames(const std::string& url, const std::string& accountId, const std::string& userName);
+  void UseRemoteIphoneGames(const std::string& url, const std::string& playerId, const std::string& userName);
   void UseNone();
   void SetOutcome(SignInOutcome outcome) { outcome_ = outcome; }
   // Makes the Android games client set-up throw, as a broken platform install does.
@@ -39,16 +43,23 @@ class SocialSignIn {
   // The local user's id and name; empty before authentication.
   std::string LocalUserId() const;
   std::string LocalUserName() const;
-  // A fresh one-time server auth code after an Android authentication; "" otherwise.
+  // A fresh one-time server auth code after an Android authentication; "" otherwise (also when a remote
+  // stand-in cannot be reached, which is logged).
   std::string GetServerAuthCode();
   // The identity token for the player after an iPhone authentication as that player; "" otherwise.
   std::string IdentityTokenFor(const std::string& playerId) const;
 
  private:
   double Now() const;
+  bool HasAccountSystem() const { return android_ || iphone_ || !remoteUrl_.empty(); }
+  std::string AskRemote(const std::string& path, const std::string& idMember, const std::string& answerMember) const;
 
   AndroidGamesService* android_ = nullptr;
   IphoneGamesService* iphone_ = nullptr;
+  // Set for a remote account system; remoteAndroid_ tells which one.
+  std::string remoteUrl_;
+  bool remoteAndroid_ = false;
+  std::string remoteUserName_;
   std::string accountId_;
   SignInOutcome outcome_ = SignInOutcome::Success;
   bool setupFails_ = false;

@@ -9,6 +9,7 @@
 #include "platform/backend/HttpBackendConnection.h"
 #include "platform/backend/HttpBackendTransport.h"
 #include "platform/engine/EngineTestSupport.h"
+#include "platform/social/SocialSignIn.h"
 
 namespace platform::backend {
 namespace {
@@ -88,6 +89,41 @@ TEST(BackendHttp, TheWireShapeIsTheEnvelopeWithTheTicketInItsHeader) {
   auto unknown = raw.Post("/Server/GetUserData", ticket, "{}");
   EXPECT_EQ(unknown->status, 404);
   EXPECT_EQ(Json::parse(unknown->body)["error"], "UnknownCall");
+}
+
+TEST(BackendHttp, DeviceProcessesSignInThroughTheHostsPlatformStandIns) {
+  testing::ServerFixture backend;
+  BackendHttpServer http(*backend.server);
+  http.ServePlatformStandIns(backend.android, backend.iphone);
+  const std::string url = "http://127.0.0.1:" + std::to_string(http.Start("127.0.0.1", 0));
+  struct Case {
+    bool android;
+    const char* call;
+  };
+  for (const Case& c : {Case{true, "LoginWithGooglePlayGamesServices"}, Case{false, "LoginWithGameCenter"}}) {
+    SCOPED_TRACE(c.call);
+    platform::testing::DeviceFixture device;
+    InstallHttpBackendClient(device.device, url, 5);
+    auto& signIn = social::SocialSignIn::Current();
+    if (c.android)
+      signIn.UseRemoteAndroidGames(url, "android-remote", "Ana");
+    else
+      signIn.UseRemoteIphoneGames(url, "G:remote", "Ian");
+    bool authenticated = false;
+    signIn.Authenticate([&](bool status, const std::string&) { authenticated = status; });
+    device.Frame();
+    ASSERT_TRUE(authenticated);
+    EXPECT_EQ(signIn.LocalUserName(), c.android ? "Ana" : "Ian");
+    Task<Json> login = c.android
+                           ? BackendClient::Current().LoginWithGooglePlayGamesServices(signIn.GetServerAuthCode(), true)
+                           : BackendClient::Current().LoginWithGameCenter("G:remote", true);
+    for (int i = 0; i < 5000 && !login.IsCompleted(); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      device.Frame();
+    }
+    ASSERT_TRUE(login.IsCompleted());
+    EXPECT_EQ(login.Result()["NewlyCreated"], true);
+  }
 }
 
 TEST(BackendHttp, AServerThatIsGoneEndsCallsWithConnectionError) {
