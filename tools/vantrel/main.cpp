@@ -2,6 +2,7 @@
 #include <iostream>
 #include <random>
 
+#include "BackendServerCommand.h"
 #include "Demo.h"
 #include "platform/engine/Logger.h"
 
@@ -21,10 +22,14 @@ int main(int argc, char** argv) {
   demoCommand->add_option("--frame-rate", demo.frameRate, "Frames per second of virtual time")
       ->check(CLI::Range(1.0, 1000.0));
 
+  BackendServerCommandOptions backendServer;
+  auto* backendServerCommand = AddBackendServerCommand(app, backendServer);
+
   CLI11_PARSE(app, argc, argv);
   platform::Logger::SetStderrLevel(platform::ParseLogLevel(logLevel));
   try {
     if (*demoCommand) return RunDemo(demo, std::cout);
+    if (*backendServerCommand) return RunBackendServer(backendServer, std::cout);
   } catch (const std::exception& error) {
     std::cerr << "vantrel: " << error.what() << "\n";
     return 1;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "platform/backend/EmbeddedBackend.h"
 #include "platform/engine/Engine.h"
 
 namespace platform::sim {
@@ -11,11 +12,19 @@ void HarnessConfig::Validate() const {
   if (devices < 1) throw std::invalid_argument("HarnessConfig: devices must be at least 1");
   if (!(frameTime > 0 && frameTime <= 1)) throw std::invalid_argument("HarnessConfig: frameTime must be in (0, 1] s");
   network.Validate();
+  if (backend) backendConfig.Validate();
 }
 
 DuoHarness::DuoHarness(HarnessConfig config) : config_((config.Validate(), std::move(config))) {
   network_ = std::make_unique<net::NetworkModel>(
       net::NetworkModelConfig{.seed = config_.seed * 0x9E3779B97F4A7C15ULL, .defaults = config_.network});
+  if (config_.backend) {
+    backend::BackendConfig backendConfig = config_.backendConfig;
+    if (backendConfig.seed == 0) backendConfig.seed = config_.seed * 0xD1B54A32D192ED03ULL + 7;
+    const double start = config_.utcStart.UnixSeconds();
+    backend_ = std::make_unique<backend::EmbeddedBackend>(
+        *network_, std::move(backendConfig), [this, start] { return start + now_; }, config_.installBackend);
+  }
   for (int i = 0; i < config_.devices; ++i) {
     DeviceConfig device;
     device.name.assign(1, static_cast<char>('A' + i % 26));
@@ -24,6 +33,7 @@ DuoHarness::DuoHarness(HarnessConfig config) : config_((config.Validate(), std::
     device.utcStart = config_.utcStart;
     devices_.push_back(std::make_unique<Device>(std::move(device)));
     Device& created = *devices_.back();
+    if (backend_) backend_->AttachDevice(created);
     Device::Scope scope(created);
     if (config_.install) config_.install(created);
     if (!config_.startScene.empty()) created.GetEngine().LoadSceneNow(config_.startScene);
@@ -31,6 +41,7 @@ DuoHarness::DuoHarness(HarnessConfig config) : config_((config.Validate(), std::
 }
 
 DuoHarness::~DuoHarness() {
+  backend_.reset();
   // Newest first, so a later device never outlives what it was given by an earlier one.
   while (!devices_.empty()) devices_.pop_back();
 }
@@ -44,7 +55,13 @@ Device& DuoHarness::GetDevice(int index) {
 void DuoHarness::Step() {
   now_ += config_.frameTime;
   network_->AdvanceTo(now_);
+  if (backend_) backend_->Pump(now_);
   for (auto& device : devices_) device->Frame(config_.frameTime);
+}
+
+backend::EmbeddedBackend& DuoHarness::Backend() {
+  if (!backend_) throw std::logic_error("DuoHarness::Backend : the harness was configured without a backend");
+  return *backend_;
 }
 
 void DuoHarness::StepFrames(int frames) {

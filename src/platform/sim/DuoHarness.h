@@ -7,8 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend/BackendConfig.h"
 #include "platform/engine/Device.h"
 #include "platform/net/NetworkModel.h"
+
+namespace platform::backend {
+class BackendServer;
+class EmbeddedBackend;
+}  // namespace platform::backend
 
 namespace platform::sim {
 
@@ -24,6 +30,12 @@ struct HarnessConfig {
   std::string startScene;
   // Conditions of every link of the network model until a test sets its own.
   net::LinkConditions network;
+  // An embedded backend (store in memory) with a client per device over the network model.
+  bool backend = true;
+  // Its seed 0 is replaced by one derived from the harness seed, so ids and codes replay.
+  backend::BackendConfig backendConfig;
+  // Registers cloud functions on the embedded server (the platform never includes game code).
+  std::function<void(backend::BackendServer&)> installBackend;
 
   // Throws std::invalid_argument naming the bad field.
   void Validate() const;
@@ -51,6 +63,9 @@ class DuoHarness {
   double FrameTime() const { return config_.frameTime; }
   // The network between the devices and the embedded servers, seeded from the harness seed.
   net::NetworkModel& Network() { return *network_; }
+  // The embedded backend: server, per-device clients and transports (failures, delays). Throws
+  // std::logic_error when the config turned it off.
+  backend::EmbeddedBackend& Backend();
 
   // One frame on every device.
   void Step();
@@ -65,6 +80,7 @@ class DuoHarness {
   HarnessConfig config_;
   std::unique_ptr<net::NetworkModel> network_;
   std::vector<std::unique_ptr<Device>> devices_;
+  std::unique_ptr<backend::EmbeddedBackend> backend_;
   double now_ = 0;
 };
 

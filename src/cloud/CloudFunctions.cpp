@@ -1,0 +1,252 @@
+#include "cloud/CloudFunctions.h"
+
+#include <cmath>
+
+#include "platform/backend/BackendServer.h"
+
+namespace cloud {
+
+using platform::Json;
+using platform::backend::BackendCallError;
+using platform::backend::BackendErrorCode;
+using platform::backend::CurrencyCaps;
+using platform::backend::FunctionContext;
+using platform::backend::Pairing;
+
+namespace {
+
+constexpr const char* CLIENT_VERSION_KEY = "ClientVersionNumber";
+constexpr std::int64_t MAX_STALE_IN_APP_RATING = 1000;
+constexpr double DAY = 24 * 3600;
+
+enum PairingResult { UnknownError = 0, MateAlreadyEngaged = 1, UnknownId = 2, Success = 3, VersionMismatch = 4 };
+
+const Json& RequireParameter(FunctionContext& context) {
+  if (!context.Parameter()) throw BackendCallError::Invalid("FunctionParameter", "is required");
+  return *context.Parameter();
+}
+
+std::string ClientVersion(FunctionContext& context, const std::string& playerId) {
+  return context.Data().PlayerDataValue(playerId, CLIENT_VERSION_KEY).value_or("");
+}
+
+// The pairing as the reader sees it, filled fresh from the mate's account and version.
+Json PairedWith(FunctionContext& context, const std::string& reader, const Pairing& pairing) {
+  const std::string& mateId = pairing.MateOf(reader);
+  auto mate = context.Data().FindAccount(mateId);
+  return Json{{"mateDisplayName", mate && mate->displayName ? *mate->displayName : ""},
+              {"mateShortId", mate ? mate->shortCode : ""},
+              {"matePlayFabId", mateId},
+              {"isLocalPlayerRoomOwner", pairing.owner == reader},
+              {"clientVersion", ClientVersion(context, mateId)}};
+}
+
+Json UserData(FunctionContext& context, const std::string& playerId) {
+  auto record = context.Data().GetRecord(playerId);
+  auto account = context.Data().FindAccount(playerId);
+  auto pairing = context.Data().PairingOf(playerId);
+  return Json{{"hasPlayedTutorial", record.hasPlayedTutorial},
+              {"staleInAppRating", record.staleInAppRating},
+              {"language", record.language},
+              {"shortId", account ? account->shortCode : ""},
+              {"pairedWith", pairing ? PairedWith(context, playerId, *pairing) : Json(nullptr)},
+              {"hasObtainedFriendsReward", record.hasObtainedFriendsReward}};
+}
+
+bool IsLanguage(const std::string& text) {
+  if (text.empty() || text.size() > 16) return false;
+  for (char c : text)
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-')) return false;
+  return true;
+}
+
+std::optional<Json> GetPlayfabUserData(FunctionContext& context) {
+  return UserData(context, context.CallerId());
+}
+
+std::optional<Json> SetPlayfabUserData(FunctionContext& context) {
+  const Json& upload = RequireParameter(context);
+  auto record = context.Data().GetRecord(context.CallerId());
+  if (auto tutorial = upload.find("hasPlayedTutorial"); tutorial != upload.end() && !tutorial->is_null()) {
+    if (!tutorial->is_boolean()) throw BackendCallError::Invalid("hasPlayedTutorial", "must be a boolean");
+    record.hasPlayedTutorial = record.hasPlayedTutorial || tutorial->get<bool>();
+  }
+  if (auto rating = upload.find("staleInAppRating"); rating != upload.end() && !rating->is_null()) {
+    if (!rating->is_number_integer()) throw BackendCallError::Invalid("staleInAppRating", "must be a whole number");
+    // A huge unsigned number would wrap to a negative one; it only means "very many".
+    std::int64_t value = rating->is_number_unsigned() && rating->get<std::uint64_t>() > 1'000'000
+                             ? MAX_STALE_IN_APP_RATING
+                             : rating->get<std::int64_t>();
+    record.staleInAppRating = std::max(record.staleInAppRating, std::min(value, MAX_STALE_IN_APP_RATING));
+  }
+  if (auto language = upload.find("language"); language != upload.end() && !language->is_null()) {
+    if (!language->is_string()) throw BackendCallError::Invalid("language", "must be text");
+    if (IsLanguage(language->get<std::string>())) record.language = language->get<std::string>();
+  }
+  context.Data().SaveRecord(context.CallerId(), record);
+  return Json::object();
+}
+
+std::optional<Json> RequirePairing(FunctionContext& context) {
+  const Json& parameter = RequireParameter(context);
+  auto member = [&](const char* name) -> std::optional<std::string> {
+    auto found = parameter.find(name);
+    if (found == parameter.end() || found->is_null()) return std::nullopt;
+    if (!found->is_string()) throw BackendCallError::Invalid(name, "must be text");
+    return found->get<std::string>();
+  };
+  auto answer = [](PairingResult result, Json data = nullptr) {
+    return Json{{"PairingResult", static_cast<int>(result)}, {"PairingData", std::move(data)}};
+  };
+  auto callerCode = member("callerShortId");
+  auto mateCode = member("mateShortId");
+  const std::string& callerId = context.CallerId();
+  auto caller = context.Data().FindAccount(callerId);
+  if (!caller || !callerCode || *callerCode != caller->shortCode) return answer(UnknownError);
+  if (!mateCode || mateCode->size() > 16 || *mateCode == caller->shortCode) return answer(UnknownId);
+  auto mate = context.Data().FindAccountByShortCode(*mateCode);
+  if (!mate) return answer(UnknownId);
+  std::string mateVersion = ClientVersion(context, mate->id);
+  if (ClientVersion(context, callerId) != mateVersion) {
+    return answer(VersionMismatch, Json{{"mateDisplayName", mate->displayName.value_or("")},
+                                        {"mateShortId", mate->shortCode},
+                                        {"matePlayFabId", mate->id},
+                                        {"isLocalPlayerRoomOwner", false},
+                                        {"clientVersion", mateVersion}});
+  }
+  auto callerPairing = context.Data().PairingOf(callerId);
+  auto matePairing = context.Data().PairingOf(mate->id);
+  if (callerPairing && callerPairing->MateOf(callerId) == mate->id)
+    return answer(Success, PairedWith(context, callerId, *callerPairing));
+  if (matePairing) return answer(MateAlreadyEngaged);
+  if (callerPairing) return answer(UnknownError);
+  // The owner of the typed code owns the room the caller moves into.
+  Pairing pairing{mate->id, callerId};
+  context.Data().StorePairing(pairing.owner, pairing.guest, context.Now());
+  context.Data().AddFriend(callerId, mate->id, context.Now());
+  context.Data().AddFriend(mate->id, callerId, context.Now());
+  return answer(Success, PairedWith(context, callerId, pairing));
+}
+
+std::optional<Json> Divorce(FunctionContext& context) {
+  context.Data().ClearPairing(context.CallerId());
+  return Json::object();
+}
+
+std::optional<Json> GetPairingData(FunctionContext& context) {
+  auto pairing = context.Data().PairingOf(context.CallerId());
+  if (!pairing) return std::nullopt;
+  return PairedWith(context, context.CallerId(), *pairing);
+}
+
+std::optional<Json> GetFriends(FunctionContext& context) {
+  Json friends = Json::array();
+  for (const auto& id : context.Data().Friends(context.CallerId())) {
+    auto account = context.Data().FindAccount(id);
+    if (!account) continue;
+    Json name = account->displayName ? Json(*account->displayName) : Json(nullptr);
+    friends.push_back(Json{{"FriendPlayFabId", id},
+                           {"Tags", Json::array({account->shortCode})},
+                           {"TitleDisplayName", name},
+                           {"Username", nullptr},
+                           {"Profile", {{"PlayerId", id}, {"DisplayName", name}}}});
+  }
+  return friends;
+}
+
+std::string RewardItemId(FunctionContext& context) {
+  const auto& reward = context.Config().friendsReward;
+  auto item = context.Data().CatalogItemByFriendlyId(reward.itemFriendlyId);
+  return item ? item->id : reward.itemFriendlyId;
+}
+
+std::optional<Json> GetFriendsRewardProgress(FunctionContext& context) {
+  const auto& reward = context.Config().friendsReward;
+  auto record = context.Data().GetRecord(context.CallerId());
+  return Json{{"currentAmount", static_cast<std::int64_t>(context.Data().Friends(context.CallerId()).size())},
+              {"amount", reward.amount},
+              {"itemId", RewardItemId(context)},
+              {"imageUrl", reward.imageUrl},
+              {"wasClaimed", record.hasObtainedFriendsReward}};
+}
+
+std::optional<Json> ClaimFriendsReward(FunctionContext& context) {
+  const std::string& player = context.CallerId();
+  auto record = context.Data().GetRecord(player);
+  if (record.hasObtainedFriendsReward)
+    throw BackendCallError(BackendErrorCode::RewardNotClaimable, "the friends reward was already claimed");
+  auto friends = static_cast<std::int64_t>(context.Data().Friends(player).size());
+  if (friends < context.Config().friendsReward.amount)
+    throw BackendCallError(BackendErrorCode::RewardNotClaimable,
+                           "the friends reward needs " + std::to_string(context.Config().friendsReward.amount) +
+                               " friends, not " + std::to_string(friends));
+  auto item = context.Data().CatalogItemByFriendlyId(context.Config().friendsReward.itemFriendlyId);
+  if (item && !(item->durable && context.Data().Balance(player, item->id) > 0))
+    context.Data().Grant(player, item->id, 1);
+  record.hasObtainedFriendsReward = true;
+  context.Data().SaveRecord(player, record);
+  return Json{{"granted", true}, {"itemId", RewardItemId(context)}};
+}
+
+// The amount of a currency grant: a whole number from 1 to the per-call cap.
+std::int64_t GrantAmount(FunctionContext& context, const char* member, const CurrencyCaps& caps) {
+  const Json& parameter = RequireParameter(context);
+  auto found = parameter.find(member);
+  if (found == parameter.end() || found->is_null()) throw BackendCallError::Invalid(member, "is required");
+  auto refuse = [&] {
+    return BackendCallError(
+        BackendErrorCode::InvalidCurrencyAmount,
+        std::string(member) + " must be a whole number from 1 to " + std::to_string(caps.maxGrantPerCall));
+  };
+  if (!found->is_number()) throw refuse();
+  double value = found->get<double>();
+  if (std::floor(value) != value || value < 1 || value > static_cast<double>(caps.maxGrantPerCall)) throw refuse();
+  return static_cast<std::int64_t>(value);
+}
+
+Json GrantCurrency(FunctionContext& context, const char* member, const char* currency, const CurrencyCaps& caps) {
+  std::int64_t amount = GrantAmount(context, member, caps);
+  auto item = context.Data().CatalogItemByFriendlyId(currency);
+  if (!item) throw BackendCallError(BackendErrorCode::ItemNotFound, std::string(currency) + " is not in the catalog");
+  const std::string& player = context.CallerId();
+  if (context.Data().GrantedSince(player, item->id, context.Now() - DAY) + amount > caps.maxGrantPerDay)
+    throw BackendCallError(BackendErrorCode::CurrencyGrantLimitReached,
+                           "at most " + std::to_string(caps.maxGrantPerDay) + " a day");
+  std::int64_t balance = context.Data().Grant(player, item->id, amount);
+  context.Data().RecordGrant(player, item->id, amount, context.Now());
+  return Json{{"balance", balance}};
+}
+
+std::optional<Json> AddSoftCurrency(FunctionContext& context) {
+  return GrantCurrency(context, "softCurrency", "Soft Currency", context.Config().softCurrency);
+}
+
+std::optional<Json> AddHardCurrency(FunctionContext& context) {
+  if (!context.Config().allowClientHardCurrencyGrant)
+    throw BackendCallError(BackendErrorCode::NotAuthorized, "hard currency grants are closed to clients");
+  return GrantCurrency(context, "hardCurrency", "Hard Currency", context.Config().hardCurrency);
+}
+
+std::optional<Json> GameFinished(FunctionContext& context) {
+  GrantAmount(context, "softCurrency", context.Config().softCurrency);
+  return Json::object();
+}
+
+}  // namespace
+
+void RegisterCloudFunctions(platform::backend::BackendServer& server) {
+  server.RegisterFunction("GetPlayfabUserData", GetPlayfabUserData);
+  server.RegisterFunction("SetPlayfabUserData", SetPlayfabUserData);
+  server.RegisterFunction("RequirePairing", RequirePairing);
+  server.RegisterFunction("Divorce", Divorce);
+  server.RegisterFunction("KickPlayer", Divorce);
+  server.RegisterFunction("GetPairingData", GetPairingData);
+  server.RegisterFunction("GetFriends", GetFriends);
+  server.RegisterFunction("GetFriendsRewardProgress", GetFriendsRewardProgress);
+  server.RegisterFunction("ClaimFriendsReward", ClaimFriendsReward);
+  server.RegisterFunction("AddSoftCurrency", AddSoftCurrency);
+  server.RegisterFunction("AddHardCurrency", AddHardCurrency);
+  server.RegisterFunction("GameFinished", GameFinished);
+}
+
+}  // namespace cloud

@@ -1,0 +1,100 @@
+#include "BackendServerCommand.h"
+
+#include <signal.h>
+
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+
+#include "cloud/CloudFunctions.h"
+#include "platform/backend/BackendHttpServer.h"
+#include "platform/backend/BackendServer.h"
+#include "platform/backend/Hmac.h"
+#include "platform/social/AndroidGamesService.h"
+#include "platform/social/IphoneGamesService.h"
+
+namespace {
+
+std::string DefaultDatabase() {
+  namespace fs = std::filesystem;
+  fs::path folder;
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
+    folder = data;
+  else if (const char* home = std::getenv("HOME"); home && *home)
+    folder = fs::path(home) / ".local" / "share";
+  else
+    folder = fs::current_path();
+  folder /= "vantrel";
+  fs::create_directories(folder);
+  return (folder / "backend.db").string();
+}
+
+double WallClock() {
+  using namespace std::chrono;
+  return duration<double>(system_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+CLI::App* AddBackendServerCommand(CLI::App& app, BackendServerCommandOptions& options) {
+  auto* command = app.add_subcommand("backend-server", "Serve the backend over HTTP from a SQLite database");
+  command->add_option("--host", options.host, "Address to listen on");
+  command->add_option("--port", options.port, "Port to listen on (0 picks a free one)")->check(CLI::Range(0, 65535));
+  command->add_option("--db", options.database, "Database file (default: backend.db in the user's data folder)");
+  command->add_option("--title-data", options.titleDataFile, "Title data file loaded into an empty database");
+  command->add_option("--catalog", options.catalogFile, "Catalog file loaded into an empty database");
+  command->add_flag("--reload-data", options.reloadData, "Reload title data and catalog from the files, then exit");
+  command->add_flag("--platform-stand-ins", options.platformStandIns,
+                    "Serve the Android and iPhone games sign-in stand-ins to device processes");
+  command->add_option("--seed", options.seed, "Seed of tickets, ids and codes (default: from the OS)");
+  return command;
+}
+
+int RunBackendServer(const BackendServerCommandOptions& options, std::ostream& out) {
+  platform::backend::BackendConfig config;
+  config.seed = options.seed;
+  platform::backend::BackendServerOptions serverOptions;
+  serverOptions.databasePath = options.database.empty() ? DefaultDatabase() : options.database;
+  serverOptions.clock = WallClock;
+  serverOptions.titleDataFile = options.titleDataFile;
+  serverOptions.catalogFile = options.catalogFile;
+  // The stand-ins' secrets come from OS entropy: codes and tokens of one run are worthless to the next.
+  std::string entropy = platform::backend::OsEntropy(40);
+  std::uint64_t androidSeed = 0;
+  for (int i = 0; i < 8; ++i)
+    androidSeed = (androidSeed << 8) | static_cast<unsigned char>(entropy[static_cast<std::size_t>(i)]);
+  platform::social::AndroidGamesService android(androidSeed);
+  platform::social::IphoneGamesService iphone(entropy.substr(8));
+  if (options.platformStandIns) {
+    if (options.host != "127.0.0.1" && options.host != "localhost")
+      throw std::invalid_argument("--platform-stand-ins is for loopback hosts only");
+    serverOptions.androidGames = &android;
+    serverOptions.iphoneGames = &iphone;
+  }
+  platform::backend::BackendServer server(config, serverOptions);
+  cloud::RegisterCloudFunctions(server);
+  if (options.reloadData) {
+    server.ReloadSeedData();
+    out << "reloaded title data and catalog into " << serverOptions.databasePath << std::endl;
+    return 0;
+  }
+
+  // The signals are taken by sigwait below, never by a handler, so the HTTP threads never see them.
+  sigset_t signals;
+  sigemptyset(&signals);
+  sigaddset(&signals, SIGINT);
+  sigaddset(&signals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+
+  platform::backend::BackendHttpServer http(server);
+  if (options.platformStandIns) http.ServePlatformStandIns(android, iphone);
+  int port = http.Start(options.host, options.port);
+  out << "backend listening on http://" << options.host << ":" << port << " with " << serverOptions.databasePath
+      << std::endl;
+  int received = 0;
+  sigwait(&signals, &received);
+  out << "backend stopping" << std::endl;
+  http.Stop();
+  return 0;
+}

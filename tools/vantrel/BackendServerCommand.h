@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+
+namespace CLI {
+class App;
+}
+
+struct BackendServerCommandOptions {
+  std::string host = "127.0.0.1";
+  int port = 8080;
+  // Empty: backend.db in the user's data folder.
+  std::string database;
+  std::string titleDataFile = std::string(VANTREL_DATA_DIR) + "/title-data.json";
+  std::string catalogFile = std::string(VANTREL_DATA_DIR) + "/catalog.json";
+  // Reload title data and catalog from the files into the database, then exit.
+  bool reloadData = false;
+  // Serve the platform sign-in stand-ins to device processes (loopback hosts only).
+  bool platformStandIns = false;
+  // 0 draws the server's seed from OS entropy.
+  std::uint64_t seed = 0;
+};
+
+// Adds "backend-server" to the tool; the returned command is set when it was chosen.
+CLI::App* AddBackendServerCommand(CLI::App& app, BackendServerCommandOptions& options);
+
+// Serves the backend over HTTP until SIGINT or SIGTERM; returns the exit code.
+int RunBackendServer(const BackendServerCommandOptions& options, std::ostream& out);
