@@ -4,6 +4,10 @@
 #include <sstream>
 
 #include "platform/engine/Engine.h"
+#include "platform/room/InProcessClientTransport.h"
+#include "platform/room/InProcessServerTransport.h"
+#include "platform/room/RoomServer.h"
+#include "platform/room/RoomService.h"
 
 namespace platform::sim {
 
@@ -11,11 +15,15 @@ void HarnessConfig::Validate() const {
   if (devices < 1) throw std::invalid_argument("HarnessConfig: devices must be at least 1");
   if (!(frameTime > 0 && frameTime <= 1)) throw std::invalid_argument("HarnessConfig: frameTime must be in (0, 1] s");
   network.Validate();
+  roomServer.Validate();
 }
 
 DuoHarness::DuoHarness(HarnessConfig config) : config_((config.Validate(), std::move(config))) {
   network_ = std::make_unique<net::NetworkModel>(
       net::NetworkModelConfig{.seed = config_.seed * 0x9E3779B97F4A7C15ULL, .defaults = config_.network});
+  roomTransport_ = std::make_unique<room::InProcessServerTransport>(*network_);
+  roomServer_ = std::make_unique<room::RoomServer>(config_.roomServer, *roomTransport_);
+  roomLinks_.resize(static_cast<std::size_t>(config_.devices));
   for (int i = 0; i < config_.devices; ++i) {
     DeviceConfig device;
     device.name.assign(1, static_cast<char>('A' + i % 26));
@@ -25,6 +33,16 @@ DuoHarness::DuoHarness(HarnessConfig config) : config_((config.Validate(), std::
     devices_.push_back(std::make_unique<Device>(std::move(device)));
     Device& created = *devices_.back();
     Device::Scope scope(created);
+    room::RoomService::Current().SetTransportFactory([this, i, name = created.Name()] {
+      return std::make_unique<room::InProcessClientTransport>(
+          *network_, roomTransport_->Endpoint(), "room-client-" + name, [this, i](net::EndpointId endpoint) {
+            RoomLink& link = roomLinks_[static_cast<std::size_t>(i)];
+            link.endpoint = endpoint;
+            if (link.conditions)
+              network_->SetConditionsBothWays(endpoint, roomTransport_->Endpoint(), *link.conditions);
+            if (link.cut) network_->SetLinkCut(endpoint, roomTransport_->Endpoint(), true);
+          });
+    });
     if (config_.install) config_.install(created);
     if (!config_.startScene.empty()) created.GetEngine().LoadSceneNow(config_.startScene);
   }
@@ -33,6 +51,26 @@ DuoHarness::DuoHarness(HarnessConfig config) : config_((config.Validate(), std::
 DuoHarness::~DuoHarness() {
   // Newest first, so a later device never outlives what it was given by an earlier one.
   while (!devices_.empty()) devices_.pop_back();
+}
+
+net::EndpointId DuoHarness::RoomServerEndpoint() const {
+  return roomTransport_->Endpoint();
+}
+
+void DuoHarness::SetRoomLink(int device, const net::LinkConditions& conditions) {
+  GetDevice(device);
+  conditions.Validate();
+  RoomLink& link = roomLinks_[static_cast<std::size_t>(device)];
+  link.conditions = conditions;
+  if (network_->HasEndpoint(link.endpoint))
+    network_->SetConditionsBothWays(link.endpoint, roomTransport_->Endpoint(), conditions);
+}
+
+void DuoHarness::SetRoomLinkCut(int device, bool cut) {
+  GetDevice(device);
+  RoomLink& link = roomLinks_[static_cast<std::size_t>(device)];
+  link.cut = cut;
+  if (network_->HasEndpoint(link.endpoint)) network_->SetLinkCut(link.endpoint, roomTransport_->Endpoint(), cut);
 }
 
 Device& DuoHarness::GetDevice(int index) {
@@ -44,6 +82,7 @@ Device& DuoHarness::GetDevice(int index) {
 void DuoHarness::Step() {
   now_ += config_.frameTime;
   network_->AdvanceTo(now_);
+  roomServer_->Tick(now_);
   for (auto& device : devices_) device->Frame(config_.frameTime);
 }
 

@@ -3,12 +3,19 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/engine/Device.h"
 #include "platform/net/NetworkModel.h"
+#include "platform/room/RoomServerConfig.h"
+
+namespace platform::room {
+class RoomServer;
+class InProcessServerTransport;
+}  // namespace platform::room
 
 namespace platform::sim {
 
@@ -24,6 +31,8 @@ struct HarnessConfig {
   std::string startScene;
   // Conditions of every link of the network model until a test sets its own.
   net::LinkConditions network;
+  // The embedded room server, ticked each step after the network and before the devices.
+  room::RoomServerConfig roomServer;
 
   // Throws std::invalid_argument naming the bad field.
   void Validate() const;
@@ -51,6 +60,12 @@ class DuoHarness {
   double FrameTime() const { return config_.frameTime; }
   // The network between the devices and the embedded servers, seeded from the harness seed.
   net::NetworkModel& Network() { return *network_; }
+  room::RoomServer& RoomServer() { return *roomServer_; }
+  net::EndpointId RoomServerEndpoint() const;
+  // Conditions of both directions between a device and the room server, kept across its reconnections.
+  void SetRoomLink(int device, const net::LinkConditions& conditions);
+  // Cuts or restores a device's link to the room server (its phone losing the network).
+  void SetRoomLinkCut(int device, bool cut);
 
   // One frame on every device.
   void Step();
@@ -65,6 +80,14 @@ class DuoHarness {
   HarnessConfig config_;
   std::unique_ptr<net::NetworkModel> network_;
   std::vector<std::unique_ptr<Device>> devices_;
+  std::unique_ptr<room::InProcessServerTransport> roomTransport_;
+  std::unique_ptr<room::RoomServer> roomServer_;
+  struct RoomLink {
+    net::EndpointId endpoint = net::NO_ENDPOINT;
+    std::optional<net::LinkConditions> conditions;
+    bool cut = false;
+  };
+  std::vector<RoomLink> roomLinks_;
   double now_ = 0;
 };
 
