@@ -119,6 +119,7 @@ class CollectionBase {
   CollectionKind Kind() const { return kind_; }
   std::size_t Count() const { return entries_.size(); }
   ReplicatedModel* FindChild(std::uint64_t key) const;
+  const std::vector<Entry>& Entries() const { return entries_; }
 
   // Room-side operations.
   void ReceiveAdd(std::uint64_t key, const ModelData* data);

@@ -25,8 +25,11 @@ void RoomClock::AddSample(double sentLocal, double receivedLocal, double roomTim
 }
 
 double RoomClock::TargetOffset() const {
-  auto best = std::min_element(samples_.begin(), samples_.end(),
-                               [](const Sample& a, const Sample& b) { return a.rtt < b.rtt; });
+  // The newest of the shortest round trips: an old sample may predate a pause of the host.
+  const Sample* best = &samples_.front();
+  for (const auto& sample : samples_) {
+    if (sample.rtt <= best->rtt) best = &sample;
+  }
   return best->offset;
 }
 

@@ -184,6 +184,19 @@ TEST(RoomClientTest, AWriteTheServerRefusesIsRestoredOnTheWriter) {
   EXPECT_EQ(f.Client(1)->Stats().localRefusals, 1u);
 }
 
+TEST(RoomClientTest, ConcurrentWritesEndOnTheServersLastWithoutShowingARemoteValueOverOwnWrite) {
+  RoomFixture f(2, {.latency = 0.05});
+  f.ConnectAll();
+  f.Settle();
+  // Same frame: the server takes A's write first, then B's.
+  f.On(0, [&] { f.Tracker(0)->Model()->counter = 1; });
+  f.On(1, [&] { f.Tracker(1)->Model()->counter = 2; });
+  f.Settle();
+  EXPECT_EQ(f.Tracker(0)->journal, (std::vector<std::string>{"bound fresh=1", "counter 1", "counter 2"}));
+  EXPECT_EQ(f.Tracker(1)->journal, (std::vector<std::string>{"bound fresh=0", "counter 2"}));
+  EXPECT_EQ(f.Tracker(0)->Model()->counter.Get(), 2);
+}
+
 struct RaceCase {
   bool preventTakeover;
   int winner;  // device

@@ -10,6 +10,7 @@
 #include "platform/engine/Time.h"
 #include "platform/room/ReplicatedComponent.h"
 #include "platform/room/ReplicatedModel.h"
+#include "platform/room/ReplicatedTransform.h"
 #include "platform/room/RoomClient.h"
 #include "platform/room/RoomServer.h"
 #include "platform/sim/DuoHarness.h"
@@ -127,6 +128,7 @@ inline void InstallRoomScene(Device& device) {
     auto child = SceneObject::Create("Body", Ref<SceneObject>::FromThis(&root));
     child->AddComponent<HealthView>();
   });
+  engine.RegisterTemplate("Turret", [](SceneObject& root) { root.AddComponent<ReplicatedTransform>(); });
   engine.RegisterScene("Game", [](Scene&) {
     auto room = SceneObject::Create("Room");
     room->AddComponent<TickedRoomClient>();
@@ -194,6 +196,25 @@ struct RoomFixture {
 
   sim::DuoHarness harness;
 };
+
+// Every value of a model and its children, as they travel, for comparing devices.
+inline std::string Describe(const ReplicatedModel& model) {
+  std::string out;
+  for (auto* property : model.Properties()) {
+    WireWriter writer;
+    WriteValue(writer, property->Current());
+    out += std::to_string(property->Id()) + "=";
+    for (auto byte : writer.Bytes()) out += std::to_string(byte) + ".";
+    out += " ";
+  }
+  for (auto* collection : model.Collections()) {
+    out += "[" + std::to_string(collection->Id());
+    for (auto& entry : collection->Entries())
+      out += " " + std::to_string(entry.key) + ":{" + Describe(*entry.model) + "}";
+    out += "]";
+  }
+  return out;
+}
 
 inline std::uint64_t IdOf(const Ref<SceneObject>& object) {
   return object->GetComponent<NetworkedObject>()->ObjectId();
