@@ -3,6 +3,7 @@
 #include <random>
 
 #include "Demo.h"
+#include "RoomServerCommand.h"
 #include "platform/engine/Logger.h"
 
 int main(int argc, char** argv) {
@@ -21,10 +22,14 @@ int main(int argc, char** argv) {
   demoCommand->add_option("--frame-rate", demo.frameRate, "Frames per second of virtual time")
       ->check(CLI::Range(1.0, 1000.0));
 
+  RoomServerOptions roomServer;
+  auto* roomServerCommand = AddRoomServerCommand(app, roomServer);
+
   CLI11_PARSE(app, argc, argv);
   platform::Logger::SetStderrLevel(platform::ParseLogLevel(logLevel));
   try {
     if (*demoCommand) return RunDemo(demo, std::cout);
+    if (*roomServerCommand) return RunRoomServer(roomServer, std::cout);
   } catch (const std::exception& error) {
     std::cerr << "vantrel: " << error.what() << "\n";
     return 1;
