@@ -789,7 +789,9 @@ void RoomClient::BindView(const Ref<ReplicatedComponentBase>& component) {
     ViewRecord& view = found->second;
     if (std::find(view.components.begin(), view.components.end(), component) != view.components.end()) return;
     auto probe = component->CreateModel();
-    if (typeid(*probe) != typeid(*view.model)) {
+    const ReplicatedModel& probed = *probe;
+    const ReplicatedModel& held = *view.model;
+    if (typeid(probed) != typeid(held)) {
       LogError("RoomClient: scene view " + std::to_string(id) + " is bound to a " + view.model->ModelName() +
                ", not a " + probe->ModelName());
       return;
