@@ -715,7 +715,7 @@ Ref<SceneObject> RoomClient::BuildObject(const SpawnInfo& spawn, std::vector<Mod
   return object;
 }
 
-void RoomClient::RemoveObject(std::uint64_t id) {
+void RoomClient::RemoveObject(std::uint64_t id, bool immediate) {
   auto found = objects_.find(id);
   if (found == objects_.end()) return;
   ObjectRecord record = std::move(found->second);
@@ -726,10 +726,14 @@ void RoomClient::RemoveObject(std::uint64_t id) {
   }
   std::erase_if(bindings_, [](const std::shared_ptr<ModelBinding>& binding) { return binding->sink == nullptr; });
   if (record.component) record.component->Detach();
-  if (record.object) GetSceneObject().GetEngine().Destroy(record.object);
+  if (!record.object) return;
+  if (immediate)
+    GetSceneObject().GetEngine().DestroyImmediate(record.object);
+  else
+    GetSceneObject().GetEngine().Destroy(record.object);
 }
 
-void RoomClient::Destroy(const Ref<SceneObject>& object) {
+void RoomClient::Destroy(const Ref<SceneObject>& object, bool immediate) {
   Ref<NetworkedObject> networked = object ? object->GetComponent<NetworkedObject>() : Ref<NetworkedObject>();
   if (!networked || !objects_.contains(networked->ObjectId())) {
     ++stats_.repeatedDestroys;
@@ -743,7 +747,7 @@ void RoomClient::Destroy(const Ref<SceneObject>& object) {
     destroy.key = id;
     QueueUntracked(destroy);
   }
-  RemoveObject(id);
+  RemoveObject(id, immediate);
 }
 
 void RoomClient::NetworkedObjectDestroyed(std::uint64_t objectId, const NetworkedObject* component) {

@@ -128,6 +128,8 @@ class RoomClient : public Component, private ModelSink {
   // Round trip in seconds; -1 outside a room.
   float GetRoomPing() const;
   void SetDebugLogging(bool on) { debugLogging_ = on; }
+  // The service's configured log level: 0 turns debug logging on, anything else off.
+  void SetLogLevel(int level) { debugLogging_ = level == 0; }
   bool DebugLogging() const { return debugLogging_; }
 
   // Creates a template for everyone. The local object comes back at once with its models bound
@@ -135,8 +137,9 @@ class RoomClient : public Component, private ModelSink {
   // room: an error log and an empty result, nothing sent.
   Ref<SceneObject> Instantiate(const std::string& templateName, Vector3 position, Quaternion rotation,
                                NetworkInstantiateOptions options = {});
-  // Destroys a networked object on every device; repeating it is harmless (and counted).
-  void Destroy(const Ref<SceneObject>& object);
+  // Destroys a networked object on every device, at the end of the frame (or at once when
+  // immediate); repeating it is harmless (and counted).
+  void Destroy(const Ref<SceneObject>& object, bool immediate = false);
   // Networked objects held on this device, by id.
   std::vector<Ref<SceneObject>> NetworkedObjects() const;
 
@@ -222,7 +225,7 @@ class RoomClient : public Component, private ModelSink {
   ModelData* FindUnboundView(const ModelPath& path);
   void CreateRemoteObject(PendingSpawn& pending);
   Ref<SceneObject> BuildObject(const SpawnInfo& spawn, std::vector<ModelData>* data, bool fresh);
-  void RemoveObject(std::uint64_t id);
+  void RemoveObject(std::uint64_t id, bool immediate = false);
   void BindViews();
   void BindView(const Ref<ReplicatedComponentBase>& component);
   void OnSceneLoaded(Scene& scene);

@@ -49,6 +49,27 @@ struct RoomServer::Room {
   double emptySince = -1;
 };
 
+// Encoded records or entries waiting to be sent, back to back, with where each one ends.
+struct Outbox {
+  std::vector<std::uint8_t> bytes;
+  std::vector<std::size_t> ends;
+
+  void Add(const WireWriter& writer) {
+    bytes.insert(bytes.end(), writer.Bytes().begin(), writer.Bytes().end());
+    ends.push_back(bytes.size());
+  }
+  void AddAll(const Outbox& other) {
+    const std::size_t offset = bytes.size();
+    bytes.insert(bytes.end(), other.bytes.begin(), other.bytes.end());
+    for (std::size_t end : other.ends) ends.push_back(offset + end);
+  }
+  bool Empty() const { return ends.empty(); }
+  void Clear() {
+    bytes.clear();
+    ends.clear();
+  }
+};
+
 struct RoomServer::Connection {
   ConnectionId id = 0;
   Room* room = nullptr;
@@ -60,8 +81,8 @@ struct RoomServer::Connection {
   std::vector<Record> pending;
   std::uint64_t pendingFirst = 0;
   std::size_t pendingBytes = 0;
-  std::vector<std::vector<std::uint8_t>> outRecords;
-  std::vector<std::vector<std::uint8_t>> outUnreliable;
+  Outbox outRecords;
+  Outbox outUnreliable;
 };
 
 // What one client batch does: records for the others and answers for the sender.
@@ -648,43 +669,40 @@ void RoomServer::HandleUnreliable(Connection& connection, const Message& message
     stored.writerSequence = message.sequence;
     stored.serverSequence = ++room.unreliableCounter;
     UnreliableEntry relay{entry.path, entry.property, stored.serverSequence, entry.value};
-    WireWriter writer;
-    WriteServerEntry(writer, relay);
-    const auto bytes = writer.Take();
+    scratch_.Clear();
+    WriteServerEntry(scratch_, relay);
     for (ConnectionId member : room.members) {
       if (member == connection.id) continue;
-      connections_.at(member)->outUnreliable.push_back(bytes);
+      connections_.at(member)->outUnreliable.Add(scratch_);
     }
   }
 }
 
 void RoomServer::QueueRecord(Connection& connection, const Record& record) {
-  WireWriter writer;
-  WriteRecord(writer, record);
-  connection.outRecords.push_back(writer.Take());
+  scratch_.Clear();
+  WriteRecord(scratch_, record);
+  connection.outRecords.Add(scratch_);
 }
 
 void RoomServer::Broadcast(Room& room, std::int32_t except, const std::vector<Record>& records, std::uint64_t origin) {
-  std::vector<std::vector<std::uint8_t>> encoded;
-  encoded.reserve(records.size() + 2);
-  WireWriter writer;
+  Outbox encoded;
+  auto add = [&](const Record& record) {
+    scratch_.Clear();
+    WriteRecord(scratch_, record);
+    encoded.Add(scratch_);
+  };
   Record begin;
   begin.kind = RecordKind::BatchBegin;
   begin.key = origin;
-  WriteRecord(writer, begin);
-  encoded.push_back(writer.Take());
-  for (const auto& record : records) {
-    WriteRecord(writer, record);
-    encoded.push_back(writer.Take());
-  }
+  add(begin);
+  for (const auto& record : records) add(record);
   Record end;
   end.kind = RecordKind::BatchEnd;
-  WriteRecord(writer, end);
-  encoded.push_back(writer.Take());
+  add(end);
   for (ConnectionId member : room.members) {
     Connection& target = *connections_.at(member);
     if (target.clientId == except) continue;
-    target.outRecords.insert(target.outRecords.end(), encoded.begin(), encoded.end());
+    target.outRecords.AddAll(encoded);
   }
 }
 
@@ -695,18 +713,24 @@ void RoomServer::Send(Connection& connection, Delivery delivery, std::vector<std
 }
 
 void RoomServer::FlushConnection(Connection& connection) {
-  auto pack = [&](std::vector<std::vector<std::uint8_t>>& items, MessageKind kind, Delivery delivery) {
-    if (items.empty()) return;
-    std::vector<std::uint8_t> message{static_cast<std::uint8_t>(kind)};
-    for (auto& item : items) {
-      if (message.size() > 1 && message.size() + item.size() > config_.maxMessageBytes) {
-        Send(connection, delivery, std::move(message));
-        message.assign(1, static_cast<std::uint8_t>(kind));
-      }
-      message.insert(message.end(), item.begin(), item.end());
+  auto pack = [&](Outbox& box, MessageKind kind, Delivery delivery) {
+    if (box.Empty()) return;
+    std::size_t from = 0;
+    while (from < box.ends.size()) {
+      // As many whole items as fit (at least one).
+      const std::size_t begin = from == 0 ? 0 : box.ends[from - 1];
+      std::size_t to = from + 1;
+      while (to < box.ends.size() && box.ends[to] - begin + 1 <= config_.maxMessageBytes) ++to;
+      const std::size_t end = box.ends[to - 1];
+      std::vector<std::uint8_t> message;
+      message.reserve(end - begin + 1);
+      message.push_back(static_cast<std::uint8_t>(kind));
+      message.insert(message.end(), box.bytes.begin() + static_cast<std::ptrdiff_t>(begin),
+                     box.bytes.begin() + static_cast<std::ptrdiff_t>(end));
+      Send(connection, delivery, std::move(message));
+      from = to;
     }
-    Send(connection, delivery, std::move(message));
-    items.clear();
+    box.Clear();
   };
   pack(connection.outRecords, MessageKind::Stream, Delivery::Reliable);
   pack(connection.outUnreliable, MessageKind::ServerUnreliable, Delivery::Unreliable);
@@ -770,8 +794,8 @@ void RoomServer::Drop(ConnectionId id, const std::string& reason, bool tellPeer)
   if (found == connections_.end()) return;
   Connection& connection = *found->second;
   if (tellPeer) {
-    connection.outRecords.clear();
-    connection.outUnreliable.clear();
+    connection.outRecords.Clear();
+    connection.outUnreliable.Clear();
     Send(connection, Delivery::Reliable, EncodeClose(reason));
   }
   Leave(connection);

@@ -91,6 +91,7 @@ class RoomServer {
   std::map<std::string, std::unique_ptr<Room>> rooms_;
   std::map<ConnectionId, std::unique_ptr<Connection>> connections_;
   std::vector<TransportEvent> events_;
+  WireWriter scratch_;
 };
 
 }  // namespace platform::room

@@ -456,6 +456,21 @@ TEST(RoomClientTest, SetsKeepTheServersOrderAndDictionariesTheFirstAdd) {
   }
 }
 
+TEST(RoomClientTest, AViewInASceneLoadedWhileConnectedIsBoundBeforeItsStart) {
+  RoomFixture f;
+  f.ConnectAll();
+  f.On(0, [&] { f.harness.GetDevice(0).GetEngine().LoadScene("Extra", LoadSceneMode::Additive); });
+  f.Settle();
+  f.On(0, [&] { f.harness.GetDevice(0).GetEngine().FindObjectOfType<LateView>()->Model()->xPosition = 2.5f; });
+  f.Settle();
+  f.On(1, [&] { f.harness.GetDevice(1).GetEngine().LoadScene("Extra", LoadSceneMode::Additive); });
+  f.Settle();
+  auto late = f.On(1, [&] { return f.harness.GetDevice(1).GetEngine().FindObjectOfType<LateView>(); });
+  ASSERT_TRUE(late->valueAtStart.has_value());
+  EXPECT_EQ(*late->valueAtStart, 2.5f);
+  EXPECT_FALSE(late->IsFreshModel());
+}
+
 TEST(RoomClientTest, SceneViewsRebindToTheNextRoomsModel) {
   RoomFixture f(1);
   f.ConnectAll();

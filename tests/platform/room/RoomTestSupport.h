@@ -119,6 +119,16 @@ class TickedRoomClient : public RoomClient {
 };
 
 constexpr std::uint32_t TRACKER_VIEW = 7;
+constexpr std::uint32_t LATE_VIEW = 8;
+
+// A view in a scene loaded later; notes whether its model was bound when it started.
+class LateView : public ReplicatedComponent<CarModel> {
+ public:
+  std::optional<float> valueAtStart;
+  void Start() override {
+    if (Model()) valueAtStart = Model()->xPosition.Get();
+  }
+};
 
 inline void InstallRoomScene(Device& device) {
   Engine& engine = device.GetEngine();
@@ -135,6 +145,8 @@ inline void InstallRoomScene(Device& device) {
     auto tracker = SceneObject::Create("Tracker");
     tracker->AddComponent<TrackerView>()->viewId = TRACKER_VIEW;
   });
+  engine.RegisterScene("Extra",
+                       [](Scene&) { SceneObject::Create("Late")->AddComponent<LateView>()->viewId = LATE_VIEW; });
 }
 
 // Devices with a room client each, on the harness's in-process network.
