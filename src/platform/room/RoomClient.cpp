@@ -78,6 +78,7 @@ void RoomClient::DebugLog(const std::string& message) const {
 
 void RoomClient::Connect(const std::string& roomName, RoomConnectOptions options) {
   if (state_ != State::Idle) Disconnect();
+  ++attempt_;
   room_ = roomName;
   options_ = std::move(options);
   attemptStarted_ = localTime_;
@@ -215,8 +216,12 @@ void RoomClient::Tick(double unscaledDt) {
 
   events_.clear();
   transport_->Poll(events_);
-  for (auto& event : events_) {
-    if (state_ == State::Idle) return;
+  const std::uint64_t attempt = attempt_;
+  // A callback may end this attempt and start another: what is left belongs to the old one.
+  std::vector<TransportEvent> events = std::move(events_);
+  events_.clear();
+  for (auto& event : events) {
+    if (state_ == State::Idle || attempt != attempt_) return;
     switch (event.kind) {
       case TransportEvent::Kind::Connected: break;
       case TransportEvent::Kind::Disconnected:
@@ -239,7 +244,7 @@ void RoomClient::Tick(double unscaledDt) {
       }
     }
   }
-  if (state_ == State::Idle) return;
+  if (state_ == State::Idle || attempt != attempt_) return;
 
   if (state_ != State::Connected && localTime_ - attemptStarted_ > config_.connectTimeout) {
     End(DisconnectReason::Failed, "no answer from the room server in time");

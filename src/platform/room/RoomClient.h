@@ -246,6 +246,7 @@ class RoomClient : public Component, private ModelSink {
   std::shared_ptr<TicketState> ticket_;
   std::string pendingFailure_;
   std::int32_t clientId_ = NO_CLIENT;
+  std::uint64_t attempt_ = 0;
   double localTime_ = 0;
   double attemptStarted_ = 0;
   double helloSent_ = 0;
