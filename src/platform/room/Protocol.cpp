@@ -171,8 +171,20 @@ Record ReadRecord(WireReader& reader, const DecodeLimits& limits) {
 
 namespace {
 
-Message DecodeCommon(WireReader& reader, MessageKind kind, const DecodeLimits& limits) {
-  Message message;
+void DecodeCommon(WireReader& reader, MessageKind kind, const DecodeLimits& limits, Message& message) {
+  // Reuses the containers' storage: a server decodes thousands of these per tick.
+  message.records.clear();
+  message.entries.clear();
+  message.version = 0;
+  message.roomName.clear();
+  message.ticket.clear();
+  message.firstSequence = 0;
+  message.final = true;
+  message.sequence = 0;
+  message.clientTime = 0;
+  message.roomTime = 0;
+  message.clientId = NO_CLIENT;
+  message.reason.clear();
   message.kind = kind;
   switch (kind) {
     case MessageKind::Hello:
@@ -222,23 +234,30 @@ Message DecodeCommon(WireReader& reader, MessageKind kind, const DecodeLimits& l
     case MessageKind::Close: message.reason = reader.Text(MAX_REASON_BYTES, "reason length"); break;
   }
   reader.ExpectEnd("message");
-  return message;
 }
 
 }  // namespace
 
-Message DecodeClientMessage(std::span<const std::uint8_t> bytes, const DecodeLimits& limits) {
+void DecodeClientMessage(std::span<const std::uint8_t> bytes, const DecodeLimits& limits, Message& into) {
   WireReader reader(bytes);
   const std::uint8_t kind = reader.U8();
   if (kind < 0x01 || kind > 0x05) throw WireError("unknown client message kind " + std::to_string(kind));
-  return DecodeCommon(reader, static_cast<MessageKind>(kind), limits);
+  DecodeCommon(reader, static_cast<MessageKind>(kind), limits, into);
+}
+
+Message DecodeClientMessage(std::span<const std::uint8_t> bytes, const DecodeLimits& limits) {
+  Message message;
+  DecodeClientMessage(bytes, limits, message);
+  return message;
 }
 
 Message DecodeServerMessage(std::span<const std::uint8_t> bytes, const DecodeLimits& limits) {
   WireReader reader(bytes);
   const std::uint8_t kind = reader.U8();
   if (kind < 0x81 || kind > 0x85) throw WireError("unknown server message kind " + std::to_string(kind));
-  return DecodeCommon(reader, static_cast<MessageKind>(kind), limits);
+  Message message;
+  DecodeCommon(reader, static_cast<MessageKind>(kind), limits, message);
+  return message;
 }
 
 std::vector<std::uint8_t> EncodeHello(const std::string& roomName, const std::string& ticket) {

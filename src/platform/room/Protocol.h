@@ -132,6 +132,8 @@ struct Message {
 
 // Decodes a client's message (kinds below 0x80 only).
 Message DecodeClientMessage(std::span<const std::uint8_t> bytes, const DecodeLimits& limits);
+// The same into a message whose storage is reused.
+void DecodeClientMessage(std::span<const std::uint8_t> bytes, const DecodeLimits& limits, Message& into);
 // Decodes a server's message (kinds from 0x80 only).
 Message DecodeServerMessage(std::span<const std::uint8_t> bytes, const DecodeLimits& limits);
 

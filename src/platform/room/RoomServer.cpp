@@ -50,7 +50,7 @@ struct RoomServer::Room {
 };
 
 // Encoded records or entries waiting to be sent, back to back, with where each one ends.
-struct Outbox {
+struct RoomServer::Outbox {
   std::vector<std::uint8_t> bytes;
   std::vector<std::size_t> ends;
 
@@ -104,7 +104,12 @@ struct RoomServer::Outcome {
 };
 
 RoomServer::RoomServer(RoomServerConfig config, ServerTransport& transport)
-    : config_((config.Validate(), std::move(config))), transport_(transport), log_("room-server") {
+    : config_((config.Validate(), std::move(config))),
+      transport_(transport),
+      log_("room-server"),
+      message_(std::make_unique<Message>()),
+      outcome_(std::make_unique<Outcome>()),
+      broadcast_(std::make_unique<Outbox>()) {
   limits_.maxText = config_.maxTextBytes;
 }
 
@@ -193,9 +198,9 @@ void RoomServer::Tick(double now) {
 
 void RoomServer::HandleData(Connection& connection, const TransportEvent& event) {
   const ConnectionId id = connection.id;
-  Message message;
+  Message& message = *message_;
   try {
-    message = DecodeClientMessage(event.bytes, limits_);
+    DecodeClientMessage(event.bytes, limits_, message);
   } catch (const WireError& error) {
     ++stats_.malformed;
     log_.Warning("malformed message from connection " + std::to_string(id) + ": " + error.what());
@@ -345,7 +350,10 @@ void RoomServer::HandleBatchPart(Connection& connection, Message& message) {
 
 void RoomServer::ApplyBatch(Connection& connection) {
   Room& room = *connection.room;
-  Outcome outcome;
+  Outcome& outcome = *outcome_;
+  outcome.relay.clear();
+  outcome.reply.clear();
+  outcome.lostChildren.clear();
   std::uint64_t sequence = connection.nextSequence;
   for (const auto& record : connection.pending) ApplyRecord(room, connection, record, sequence++, outcome);
   connection.pending.clear();
@@ -685,7 +693,8 @@ void RoomServer::QueueRecord(Connection& connection, const Record& record) {
 }
 
 void RoomServer::Broadcast(Room& room, std::int32_t except, const std::vector<Record>& records, std::uint64_t origin) {
-  Outbox encoded;
+  Outbox& encoded = *broadcast_;
+  encoded.Clear();
   auto add = [&](const Record& record) {
     scratch_.Clear();
     WriteRecord(scratch_, record);

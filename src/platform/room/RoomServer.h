@@ -56,6 +56,7 @@ class RoomServer {
   struct Room;
   struct Connection;
   struct Outcome;
+  struct Outbox;
 
   Connection& ConnectionFor(ConnectionId id);
   void HandleData(Connection& connection, const TransportEvent& event);
@@ -92,6 +93,10 @@ class RoomServer {
   std::map<ConnectionId, std::unique_ptr<Connection>> connections_;
   std::vector<TransportEvent> events_;
   WireWriter scratch_;
+  // Reused from message to message.
+  std::unique_ptr<Message> message_;
+  std::unique_ptr<Outcome> outcome_;
+  std::unique_ptr<Outbox> broadcast_;
 };
 
 }  // namespace platform::room
