@@ -77,9 +77,15 @@ std::optional<std::string> Localisation::GetTranslation(std::string_view key,
                                                         const std::optional<std::string>& fallback,
                                                         bool replaceTokens) const {
   std::optional<std::string> text = fallback;
+  bool found = false;
   if (auto table = tables_.find(selectedLocale_); table != tables_.end()) {
-    if (auto entry = table->second.find(key); entry != table->second.end()) text = entry->second;
+    if (auto entry = table->second.find(key); entry != table->second.end()) {
+      text = entry->second;
+      found = true;
+    }
   }
+  if (!found && reportedMissing_.insert(selectedLocale_ + "/" + std::string(key)).second)
+    LogWarning("Localisation: no text for key '" + std::string(key) + "' in locale '" + selectedLocale_ + "'");
   if (text && replaceTokens) return ReplaceTokens(*text);
   return text;
 }

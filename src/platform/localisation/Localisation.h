@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -31,7 +32,8 @@ class Localisation {
 
   void SetToken(const std::string& name, std::string value);
 
-  // The selected locale's text for the key, else the fallback, else none.
+  // The selected locale's text for the key, else the fallback, else none. A key missing from the
+  // selected locale is logged once (a warning naming the key and locale).
   std::optional<std::string> GetTranslation(std::string_view key, const std::optional<std::string>& fallback,
                                             bool replaceTokens = true) const;
 
@@ -41,6 +43,7 @@ class Localisation {
   Table tables_;
   std::string selectedLocale_ = "en";
   std::map<std::string, std::string, std::less<>> tokens_;
+  mutable std::set<std::string, std::less<>> reportedMissing_;
 };
 
 }  // namespace platform

@@ -1,0 +1,42 @@
+#include "platform/physics/Physics.h"
+
+#include <algorithm>
+
+#include "platform/engine/Engine.h"
+#include "platform/physics/Collider.h"
+
+namespace platform::physics {
+
+Ref<SceneObject> RaycastHit::Object() const {
+  return collider ? collider->GetSceneObjectRef() : Ref<SceneObject>();
+}
+
+std::vector<RaycastHit> Physics::RaycastAll(const render::Ray& ray, float maxDistance, LayerMask mask,
+                                            QueryTriggerInteraction triggers) {
+  std::vector<RaycastHit> hits;
+  CurrentEngine().ForEachObject([&](SceneObject& object) {
+    if (!object.ActiveInHierarchy() || !mask.Contains(object.Layer())) return;
+    for (auto& collider : object.GetComponents<Collider>()) {
+      if (!collider->Enabled()) continue;
+      if (collider->isTrigger && triggers == QueryTriggerInteraction::Ignore) continue;
+      if (auto hit = collider->Raycast(ray, maxDistance)) hits.push_back(*hit);
+    }
+  });
+  std::stable_sort(hits.begin(), hits.end(),
+                   [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+  return hits;
+}
+
+std::optional<RaycastHit> Physics::Raycast(const render::Ray& ray, float maxDistance, LayerMask mask,
+                                           QueryTriggerInteraction triggers) {
+  auto hits = RaycastAll(ray, maxDistance, mask, triggers);
+  if (hits.empty()) return std::nullopt;
+  return hits.front();
+}
+
+std::optional<RaycastHit> Physics::RaycastFromScreen(const render::Camera& camera, Vector2 screenPoint,
+                                                     LayerMask mask) {
+  return Raycast(camera.ScreenPointToRay(screenPoint), INFINITE_DISTANCE, mask);
+}
+
+}  // namespace platform::physics

@@ -1,0 +1,14 @@
+#include "platform/ui/VerticalLayoutGroup.h"
+
+namespace platform::ui {
+
+void VerticalLayoutGroup::Rebuild() {
+  LayOutChildren([this](RectTransform& rect, float extent, bool first) {
+    float y = padding.top + extent + (first ? 0 : spacing);
+    Vector2 size = rect.sizeDelta;
+    rect.anchoredPosition = {padding.left + size.x * rect.pivot.x, -y - size.y * (1 - rect.pivot.y)};
+    return y - padding.top + size.y;
+  });
+}
+
+}  // namespace platform::ui
