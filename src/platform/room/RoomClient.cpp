@@ -67,6 +67,7 @@ void RoomClient::OnDestroy() {
   Engine& engine = GetSceneObject().GetEngine();
   engine.OnEndOfFrame.Unsubscribe(endOfFrame_);
   engine.OnSceneLoaded.Unsubscribe(sceneLoaded_);
+  ending_ = true;
   if (state_ != State::Idle) End(DisconnectReason::Wanted, "room client destroyed");
 }
 
@@ -77,6 +78,10 @@ void RoomClient::DebugLog(const std::string& message) const {
 // --- connection ----------------------------------------------------------------------------------
 
 void RoomClient::Connect(const std::string& roomName, RoomConnectOptions options) {
+  if (ending_) {
+    LogError("RoomClient::Connect : the room client is being destroyed");
+    return;
+  }
   if (state_ != State::Idle) Disconnect();
   ++attempt_;
   room_ = roomName;

@@ -254,6 +254,7 @@ class RoomClient : public Component, private ModelSink {
   double nextPing_ = 0;
   double roomTime_ = -1;
   bool debugLogging_ = false;
+  bool ending_ = false;  // destroyed: no new attempts
   EventToken endOfFrame_;
   EventToken sceneLoaded_;
 

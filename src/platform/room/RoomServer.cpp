@@ -623,6 +623,8 @@ void RoomServer::ApplySet(Room& room, Connection& sender, const Record& record, 
                   std::string("property holds ") + ValueTypeName(TypeOf(*current)) + ", not " +
                       ValueTypeName(TypeOf(record.value)),
                   current);
+  if (!current && model->properties.size() >= config_.maxPropertiesPerModel)
+    return Refuse(sender, outcome, sequence, "model property limit at " + ToString(record.path));
   auto& stored = model->properties[record.property];
   Record relay = record;
   if (record.unreliable) {
@@ -660,6 +662,8 @@ void RoomServer::HandleUnreliable(Connection& connection, const Message& message
     if (refusal.empty()) {
       auto found = model->properties.find(entry.property);
       if (found != model->properties.end() && !SameKind(found->second.value, entry.value)) refusal = "type differs";
+      if (found == model->properties.end() && model->properties.size() >= config_.maxPropertiesPerModel)
+        refusal = "model property limit";
     }
     if (!refusal.empty()) {
       ++stats_.refusedWrites;

@@ -13,7 +13,7 @@ void RoomServerConfig::Validate() const {
   if (maxTextBytes < 1 || maxTextBytes + 64 > maxMessageBytes)
     fail("maxTextBytes must be in [1, maxMessageBytes - 64]");
   if (maxClientsPerRoom < 1) fail("maxClientsPerRoom must be at least 1");
-  if (maxObjectsPerRoom < 1 || maxViewsPerRoom < 1 || maxChildrenPerCollection < 1)
+  if (maxObjectsPerRoom < 1 || maxViewsPerRoom < 1 || maxChildrenPerCollection < 1 || maxPropertiesPerModel < 1)
     fail("room limits must be at least 1");
   if (maxPendingBatchBytes < maxMessageBytes) fail("maxPendingBatchBytes must be at least maxMessageBytes");
 }

@@ -23,6 +23,8 @@ struct RoomServerConfig {
   std::size_t maxObjectsPerRoom = 65536;
   std::size_t maxViewsPerRoom = 4096;
   std::size_t maxChildrenPerCollection = 65536;
+  // Distinct property ids one model may hold.
+  std::size_t maxPropertiesPerModel = 1024;
   // Parts of one client batch held until its final part.
   std::size_t maxPendingBatchBytes = 1024 * 1024;
   // Empty: admit everyone.

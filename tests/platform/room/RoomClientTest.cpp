@@ -366,6 +366,24 @@ TEST(RoomClientTest, EveryEndOfAnAttemptRaisesExactlyOneCallback) {
   }
 }
 
+TEST(RoomClientTest, AnAttemptStartedFromTheCallbackOfTheLastOneIsItsOwn) {
+  int refusals = 0;
+  std::vector<DisconnectReason> ends;
+  RoomFixture f(1, {}, {.admission = [&](const std::string&, const std::string&, std::string& reason) {
+                  reason = "not yet";
+                  return ++refusals > 2;
+                }});
+  auto client = f.Client(0);
+  client->OnDisconnected.Subscribe([&](RoomClient& c, const DisconnectInfo& info) {
+    ends.push_back(info.reason);
+    c.Connect("ABC234#1.4.2");
+  });
+  f.Connect(0);
+  f.harness.StepUntil([&] { return client->IsConnected(); }, 5, "admitted on the third attempt");
+  EXPECT_EQ(ends, (std::vector<DisconnectReason>{DisconnectReason::Refused, DisconnectReason::Refused}));
+  EXPECT_EQ(f.harness.RoomServer().ClientCount("ABC234#1.4.2"), 1u);
+}
+
 TEST(RoomClientTest, AnAttemptWithNoServerFailsOnceAfterItsTimeOut) {
   RoomFixture f(1);
   f.harness.SetRoomLinkCut(0, true);
