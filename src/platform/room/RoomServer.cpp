@@ -83,6 +83,7 @@ struct RoomServer::Connection {
   std::size_t pendingBytes = 0;
   Outbox outRecords;
   Outbox outUnreliable;
+  bool dirty = false;  // listed in dirty_ for this tick's flush
 };
 
 // What one client batch does: records for the others and answers for the sender.
@@ -168,6 +169,23 @@ void RoomServer::Tick(double now) {
     }
   }
 
+  // Silence and empty rooms are looked for ten times a second, not every tick.
+  if (now_ >= nextScan_) {
+    nextScan_ = now_ + SCAN_INTERVAL;
+    Scan();
+  }
+  std::sort(dirty_.begin(), dirty_.end());
+  for (ConnectionId id : dirty_) {
+    auto found = connections_.find(id);
+    if (found == connections_.end()) continue;
+    found->second->dirty = false;
+    FlushConnection(*found->second);
+  }
+  dirty_.clear();
+  transport_.Flush();
+}
+
+void RoomServer::Scan() {
   std::vector<std::pair<ConnectionId, std::string>> silent;
   for (auto& [id, connection] : connections_) {
     const double quiet = now_ - connection->lastHeard;
@@ -191,9 +209,12 @@ void RoomServer::Tick(double now) {
       ++it;
     }
   }
+}
 
-  for (auto& [id, connection] : connections_) FlushConnection(*connection);
-  transport_.Flush();
+void RoomServer::MarkDirty(Connection& connection) {
+  if (connection.dirty) return;
+  connection.dirty = true;
+  dirty_.push_back(connection.id);
 }
 
 void RoomServer::HandleData(Connection& connection, const TransportEvent& event) {
@@ -685,7 +706,9 @@ void RoomServer::HandleUnreliable(Connection& connection, const Message& message
     WriteServerEntry(scratch_, relay);
     for (ConnectionId member : room.members) {
       if (member == connection.id) continue;
-      connections_.at(member)->outUnreliable.Add(scratch_);
+      Connection& target = *connections_.at(member);
+      target.outUnreliable.Add(scratch_);
+      MarkDirty(target);
     }
   }
 }
@@ -694,6 +717,7 @@ void RoomServer::QueueRecord(Connection& connection, const Record& record) {
   scratch_.Clear();
   WriteRecord(scratch_, record);
   connection.outRecords.Add(scratch_);
+  MarkDirty(connection);
 }
 
 void RoomServer::Broadcast(Room& room, std::int32_t except, const std::vector<Record>& records, std::uint64_t origin) {
@@ -716,6 +740,7 @@ void RoomServer::Broadcast(Room& room, std::int32_t except, const std::vector<Re
     Connection& target = *connections_.at(member);
     if (target.clientId == except) continue;
     target.outRecords.AddAll(encoded);
+    MarkDirty(target);
   }
 }
 

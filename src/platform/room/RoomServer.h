@@ -80,6 +80,9 @@ class RoomServer {
   void QueueRecord(Connection& connection, const Record& record);
   void Broadcast(Room& room, std::int32_t except, const std::vector<Record>& records, std::uint64_t origin);
   void FlushConnection(Connection& connection);
+  void MarkDirty(Connection& connection);
+  // Drops silent connections and discards rooms past their grace.
+  void Scan();
   void Send(Connection& connection, Delivery delivery, std::vector<std::uint8_t> bytes);
   double RoomTimeOf(const Room& room) const;
 
@@ -88,7 +91,11 @@ class RoomServer {
   Logger log_;
   RoomServerStats stats_;
   DecodeLimits limits_;
+  static constexpr double SCAN_INTERVAL = 0.1;
   double now_ = 0;
+  double nextScan_ = 0;
+  // Connections with something to send, flushed in id order at the end of the tick.
+  std::vector<ConnectionId> dirty_;
   std::map<std::string, std::unique_ptr<Room>> rooms_;
   std::map<ConnectionId, std::unique_ptr<Connection>> connections_;
   std::vector<TransportEvent> events_;
