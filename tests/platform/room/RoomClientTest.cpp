@@ -418,6 +418,20 @@ TEST(RoomClientTest, ThreeClientsShareCreationAndDestructionByAnyOfThem) {
   EXPECT_EQ(f.harness.RoomServer().ObjectCount("ABC234#1.4.2"), 0u);
 }
 
+TEST(RoomClientTest, DestroyingANetworkedObjectThroughTheEngineDestroysItForEveryone) {
+  RoomFixture f;
+  f.ConnectAll();
+  auto car = f.On(0, [&] { return f.Client(0)->Instantiate("Car", {}, Quaternion::Identity()); });
+  f.Settle();
+  auto copy = f.Find<CarView>(1, IdOf(car));
+  ASSERT_TRUE(copy);
+  f.On(1, [&] { platform::Destroy(copy->GetSceneObjectRef()); });
+  f.Settle();
+  EXPECT_FALSE(car);
+  EXPECT_TRUE(f.Client(0)->NetworkedObjects().empty());
+  EXPECT_EQ(f.harness.RoomServer().ObjectCount("ABC234#1.4.2"), 0u);
+}
+
 TEST(RoomClientTest, AnUnknownTemplateFailsAtOnceAndSendsNothing) {
   RoomFixture f(1);
   f.ConnectAll();
