@@ -4,6 +4,7 @@
 
 #include "BackendServerCommand.h"
 #include "Demo.h"
+#include "RoomServerCommand.h"
 #include "platform/engine/Logger.h"
 
 int main(int argc, char** argv) {
@@ -22,6 +23,8 @@ int main(int argc, char** argv) {
   demoCommand->add_option("--frame-rate", demo.frameRate, "Frames per second of virtual time")
       ->check(CLI::Range(1.0, 1000.0));
 
+  RoomServerOptions roomServer;
+  auto* roomServerCommand = AddRoomServerCommand(app, roomServer);
   BackendServerCommandOptions backendServer;
   auto* backendServerCommand = AddBackendServerCommand(app, backendServer);
 
@@ -29,6 +32,7 @@ int main(int argc, char** argv) {
   platform::Logger::SetStderrLevel(platform::ParseLogLevel(logLevel));
   try {
     if (*demoCommand) return RunDemo(demo, std::cout);
+    if (*roomServerCommand) return RunRoomServer(roomServer, std::cout);
     if (*backendServerCommand) return RunBackendServer(backendServer, std::cout);
   } catch (const std::exception& error) {
     std::cerr << "vantrel: " << error.what() << "\n";

@@ -5,6 +5,10 @@
 
 #include "platform/backend/EmbeddedBackend.h"
 #include "platform/engine/Engine.h"
+#include "platform/room/InProcessClientTransport.h"
+#include "platform/room/InProcessServerTransport.h"
+#include "platform/room/RoomServer.h"
+#include "platform/room/RoomService.h"
 
 namespace platform::sim {
 
@@ -12,12 +16,16 @@ void HarnessConfig::Validate() const {
   if (devices < 1) throw std::invalid_argument("HarnessConfig: devices must be at least 1");
   if (!(frameTime > 0 && frameTime <= 1)) throw std::invalid_argument("HarnessConfig: frameTime must be in (0, 1] s");
   network.Validate();
+  roomServer.Validate();
   if (backend) backendConfig.Validate();
 }
 
 DuoHarness::DuoHarness(HarnessConfig config) : config_((config.Validate(), std::move(config))) {
   network_ = std::make_unique<net::NetworkModel>(
       net::NetworkModelConfig{.seed = config_.seed * 0x9E3779B97F4A7C15ULL, .defaults = config_.network});
+  roomTransport_ = std::make_unique<room::InProcessServerTransport>(*network_);
+  roomServer_ = std::make_unique<room::RoomServer>(config_.roomServer, *roomTransport_);
+  roomLinks_.resize(static_cast<std::size_t>(config_.devices));
   if (config_.backend) {
     backend::BackendConfig backendConfig = config_.backendConfig;
     if (backendConfig.seed == 0) backendConfig.seed = config_.seed * 0xD1B54A32D192ED03ULL + 7;
@@ -35,6 +43,16 @@ DuoHarness::DuoHarness(HarnessConfig config) : config_((config.Validate(), std::
     Device& created = *devices_.back();
     if (backend_) backend_->AttachDevice(created);
     Device::Scope scope(created);
+    room::RoomService::Current().SetTransportFactory([this, i, name = created.Name()] {
+      return std::make_unique<room::InProcessClientTransport>(
+          *network_, roomTransport_->Endpoint(), "room-client-" + name, [this, i](net::EndpointId endpoint) {
+            RoomLink& link = roomLinks_[static_cast<std::size_t>(i)];
+            link.endpoint = endpoint;
+            if (link.conditions)
+              network_->SetConditionsBothWays(endpoint, roomTransport_->Endpoint(), *link.conditions);
+            if (link.cut) network_->SetLinkCut(endpoint, roomTransport_->Endpoint(), true);
+          });
+    });
     if (config_.install) config_.install(created);
     if (!config_.startScene.empty()) created.GetEngine().LoadSceneNow(config_.startScene);
   }
@@ -46,6 +64,26 @@ DuoHarness::~DuoHarness() {
   while (!devices_.empty()) devices_.pop_back();
 }
 
+net::EndpointId DuoHarness::RoomServerEndpoint() const {
+  return roomTransport_->Endpoint();
+}
+
+void DuoHarness::SetRoomLink(int device, const net::LinkConditions& conditions) {
+  GetDevice(device);
+  conditions.Validate();
+  RoomLink& link = roomLinks_[static_cast<std::size_t>(device)];
+  link.conditions = conditions;
+  if (network_->HasEndpoint(link.endpoint))
+    network_->SetConditionsBothWays(link.endpoint, roomTransport_->Endpoint(), conditions);
+}
+
+void DuoHarness::SetRoomLinkCut(int device, bool cut) {
+  GetDevice(device);
+  RoomLink& link = roomLinks_[static_cast<std::size_t>(device)];
+  link.cut = cut;
+  if (network_->HasEndpoint(link.endpoint)) network_->SetLinkCut(link.endpoint, roomTransport_->Endpoint(), cut);
+}
+
 Device& DuoHarness::GetDevice(int index) {
   if (index < 0 || index >= DeviceCount())
     throw std::out_of_range("DuoHarness::GetDevice : no device " + std::to_string(index));
@@ -55,6 +93,7 @@ Device& DuoHarness::GetDevice(int index) {
 void DuoHarness::Step() {
   now_ += config_.frameTime;
   network_->AdvanceTo(now_);
+  roomServer_->Tick(now_);
   if (backend_) backend_->Pump(now_);
   for (auto& device : devices_) device->Frame(config_.frameTime);
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -10,6 +11,12 @@
 #include "platform/backend/BackendConfig.h"
 #include "platform/engine/Device.h"
 #include "platform/net/NetworkModel.h"
+#include "platform/room/RoomServerConfig.h"
+
+namespace platform::room {
+class RoomServer;
+class InProcessServerTransport;
+}  // namespace platform::room
 
 namespace platform::backend {
 class BackendServer;
@@ -30,6 +37,8 @@ struct HarnessConfig {
   std::string startScene;
   // Conditions of every link of the network model until a test sets its own.
   net::LinkConditions network;
+  // The embedded room server, ticked each step after the network and before the devices.
+  room::RoomServerConfig roomServer;
   // An embedded backend (store in memory) with a client per device over the network model.
   bool backend = true;
   // Its seed 0 is replaced by one derived from the harness seed, so ids and codes replay.
@@ -63,6 +72,12 @@ class DuoHarness {
   double FrameTime() const { return config_.frameTime; }
   // The network between the devices and the embedded servers, seeded from the harness seed.
   net::NetworkModel& Network() { return *network_; }
+  room::RoomServer& RoomServer() { return *roomServer_; }
+  net::EndpointId RoomServerEndpoint() const;
+  // Conditions of both directions between a device and the room server, kept across its reconnections.
+  void SetRoomLink(int device, const net::LinkConditions& conditions);
+  // Cuts or restores a device's link to the room server (its phone losing the network).
+  void SetRoomLinkCut(int device, bool cut);
   // The embedded backend: server, per-device clients and transports (failures, delays). Throws
   // std::logic_error when the config turned it off.
   backend::EmbeddedBackend& Backend();
@@ -80,6 +95,14 @@ class DuoHarness {
   HarnessConfig config_;
   std::unique_ptr<net::NetworkModel> network_;
   std::vector<std::unique_ptr<Device>> devices_;
+  std::unique_ptr<room::InProcessServerTransport> roomTransport_;
+  std::unique_ptr<room::RoomServer> roomServer_;
+  struct RoomLink {
+    net::EndpointId endpoint = net::NO_ENDPOINT;
+    std::optional<net::LinkConditions> conditions;
+    bool cut = false;
+  };
+  std::vector<RoomLink> roomLinks_;
   std::unique_ptr<backend::EmbeddedBackend> backend_;
   double now_ = 0;
 };

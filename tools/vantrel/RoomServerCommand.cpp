@@ -1,0 +1,56 @@
+#include "RoomServerCommand.h"
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <ostream>
+
+#include "platform/room/EnetServerTransport.h"
+#include "platform/room/RoomServer.h"
+
+namespace {
+
+std::atomic<bool> stopRequested{false};
+
+extern "C" void RequestStop(int) {
+  stopRequested = true;
+}
+
+}  // namespace
+
+CLI::App* AddRoomServerCommand(CLI::App& app, RoomServerOptions& options) {
+  auto* command = app.add_subcommand("room-server", "Run a room server on UDP");
+  command->add_option("--port", options.port, "UDP port to listen on (0: any free port)");
+  command->add_option("--peer-timeout", options.peerTimeout, "Seconds of silence before a client is dropped")
+      ->check(CLI::PositiveNumber);
+  command->add_option("--seconds", options.seconds, "Stop after this long (default: run until interrupted)");
+  return command;
+}
+
+int RunRoomServer(const RoomServerOptions& options, std::ostream& out) {
+  platform::room::RoomServerConfig config;
+  config.peerTimeout = options.peerTimeout;
+  platform::room::EnetServerTransport transport(options.port);
+  platform::room::RoomServer server(config, transport);
+  out << "room server listening on UDP port " << transport.Port() << std::endl;
+  stopRequested = false;
+  std::signal(SIGINT, RequestStop);
+  std::signal(SIGTERM, RequestStop);
+  // The host is where the wall clock is read; the server only sees the time passed to Tick.
+  const auto start = std::chrono::steady_clock::now();
+  std::size_t rooms = 0;
+  while (!stopRequested) {
+    const double now = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (options.seconds > 0 && now >= options.seconds) break;
+    server.Tick(now);
+    if (server.RoomCount() != rooms) {
+      rooms = server.RoomCount();
+      out << "rooms: " << rooms << std::endl;
+    }
+    transport.Wait(5);
+  }
+  const auto& stats = server.Stats();
+  out << "room server stopped: " << stats.joins << " joins, " << stats.refusedWrites << " refused writes, "
+      << stats.malformed << " malformed messages, " << stats.timeouts << " time-outs" << std::endl;
+  return 0;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <cstdint>
+#include <iosfwd>
+
+struct RoomServerOptions {
+  std::uint16_t port = 7777;
+  double peerTimeout = 5.0;
+  // 0: until interrupted.
+  double seconds = 0;
+};
+
+// Registers `room-server --port P` and its options.
+CLI::App* AddRoomServerCommand(CLI::App& app, RoomServerOptions& options);
+
+// Runs a room server on UDP until SIGINT or SIGTERM (or for the given seconds); returns the exit code.
+int RunRoomServer(const RoomServerOptions& options, std::ostream& out);
