@@ -99,6 +99,7 @@ void RoomClient::Connect(const std::string& roomName, RoomConnectOptions options
     pendingFailure_ = "no room transport on this device";
     return;
   }
+  if (!options_.ticketProvider) options_.ticketProvider = RoomService::Current().TicketProvider();
   if (!options_.ticketProvider) {
     StartAttempt();
     return;

@@ -19,6 +19,7 @@
 #include "platform/room/Protocol.h"
 #include "platform/room/ReplicatedComponent.h"
 #include "platform/room/RoomClock.h"
+#include "platform/room/RoomService.h"
 #include "platform/room/RoomTransport.h"
 
 namespace platform {
@@ -42,16 +43,8 @@ struct RoomClientConfig {
   void Validate() const;
 };
 
-struct JoinTicketResult {
-  bool ok = false;
-  std::string ticket;
-  std::string reason;  // when refused
-};
-// Fetches a join ticket for a room and calls done once, on any thread, now or later.
-using JoinTicketProvider = std::function<void(const std::string& roomName, std::function<void(JoinTicketResult)> done)>;
-
 struct RoomConnectOptions {
-  // Empty: connect without a ticket.
+  // Empty: the device's own provider (RoomService), or no ticket when it has none.
   JoinTicketProvider ticketProvider;
 };
 

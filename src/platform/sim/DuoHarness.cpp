@@ -4,6 +4,8 @@
 #include <sstream>
 
 #include "platform/backend/EmbeddedBackend.h"
+#include "platform/backend/RoomJoinTicket.h"
+#include "platform/backend/RoomTicketProvider.h"
 #include "platform/engine/Engine.h"
 #include "platform/room/InProcessClientTransport.h"
 #include "platform/room/InProcessServerTransport.h"
@@ -18,12 +20,19 @@ void HarnessConfig::Validate() const {
   network.Validate();
   roomServer.Validate();
   if (backend) backendConfig.Validate();
+  if (roomAdmission && !backend)
+    throw std::invalid_argument("HarnessConfig: roomAdmission needs the embedded backend, which issues the tickets");
 }
 
 DuoHarness::DuoHarness(HarnessConfig config) : config_((config.Validate(), std::move(config))) {
   network_ = std::make_unique<net::NetworkModel>(
       net::NetworkModelConfig{.seed = config_.seed * 0x9E3779B97F4A7C15ULL, .defaults = config_.network});
   roomTransport_ = std::make_unique<room::InProcessServerTransport>(*network_);
+  if (config_.roomAdmission) {
+    const double start = config_.utcStart.UnixSeconds();
+    config_.roomServer.admission = backend::RoomJoinTicket::MakeAdmissionHook(config_.backendConfig.roomTicketKey,
+                                                                              [this, start] { return start + now_; });
+  }
   roomServer_ = std::make_unique<room::RoomServer>(config_.roomServer, *roomTransport_);
   roomLinks_.resize(static_cast<std::size_t>(config_.devices));
   if (config_.backend) {
@@ -53,6 +62,7 @@ DuoHarness::DuoHarness(HarnessConfig config) : config_((config.Validate(), std::
             if (link.cut) network_->SetLinkCut(endpoint, roomTransport_->Endpoint(), true);
           });
     });
+    if (config_.roomAdmission) room::RoomService::Current().SetTicketProvider(backend::MakeRoomTicketProvider());
     if (config_.install) config_.install(created);
     if (!config_.startScene.empty()) created.GetEngine().LoadSceneNow(config_.startScene);
   }

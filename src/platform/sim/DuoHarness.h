@@ -39,6 +39,9 @@ struct HarnessConfig {
   net::LinkConditions network;
   // The embedded room server, ticked each step after the network and before the devices.
   room::RoomServerConfig roomServer;
+  // The room server admits only with join tickets from the embedded backend, which every device's
+  // room client fetches through its backend client (so a device signs in before it joins a room).
+  bool roomAdmission = false;
   // An embedded backend (store in memory) with a client per device over the network model.
   bool backend = true;
   // Its seed 0 is replaced by one derived from the harness seed, so ids and codes replay.

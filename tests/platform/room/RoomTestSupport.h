@@ -153,6 +153,7 @@ inline void InstallRoomScene(Device& device) {
 struct RoomFixture {
   explicit RoomFixture(int devices = 2, net::LinkConditions network = {}, RoomServerConfig server = {})
       : harness(Config(devices, network, std::move(server))) {}
+  explicit RoomFixture(sim::HarnessConfig config) : harness(std::move(config)) {}
 
   static sim::HarnessConfig Config(int devices, net::LinkConditions network, RoomServerConfig server) {
     sim::HarnessConfig config;
