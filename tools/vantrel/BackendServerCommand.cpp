@@ -3,10 +3,10 @@
 #include <signal.h>
 
 #include <CLI/CLI.hpp>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 
+#include "RoomTicketKey.h"
 #include "cloud/CloudFunctions.h"
 #include "platform/backend/BackendHttpServer.h"
 #include "platform/backend/BackendServer.h"
@@ -30,11 +30,6 @@ std::string DefaultDatabase() {
   return (folder / "backend.db").string();
 }
 
-double WallClock() {
-  using namespace std::chrono;
-  return duration<double>(system_clock::now().time_since_epoch()).count();
-}
-
 }  // namespace
 
 CLI::App* AddBackendServerCommand(CLI::App& app, BackendServerCommandOptions& options) {
@@ -54,9 +49,10 @@ CLI::App* AddBackendServerCommand(CLI::App& app, BackendServerCommandOptions& op
 int RunBackendServer(const BackendServerCommandOptions& options, std::ostream& out) {
   platform::backend::BackendConfig config;
   config.seed = options.seed;
+  config.roomTicketKey = RoomTicketKey(out);
   platform::backend::BackendServerOptions serverOptions;
   serverOptions.databasePath = options.database.empty() ? DefaultDatabase() : options.database;
-  serverOptions.clock = WallClock;
+  serverOptions.clock = WallClockUnixSeconds;
   serverOptions.titleDataFile = options.titleDataFile;
   serverOptions.catalogFile = options.catalogFile;
   // The stand-ins' secrets come from OS entropy: codes and tokens of one run are worthless to the next.

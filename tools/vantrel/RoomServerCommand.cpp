@@ -1,22 +1,13 @@
 #include "RoomServerCommand.h"
 
-#include <atomic>
 #include <chrono>
-#include <csignal>
 #include <ostream>
 
+#include "RoomTicketKey.h"
+#include "StopSignal.h"
+#include "platform/backend/RoomJoinTicket.h"
 #include "platform/room/EnetServerTransport.h"
 #include "platform/room/RoomServer.h"
-
-namespace {
-
-std::atomic<bool> stopRequested{false};
-
-extern "C" void RequestStop(int) {
-  stopRequested = true;
-}
-
-}  // namespace
 
 CLI::App* AddRoomServerCommand(CLI::App& app, RoomServerOptions& options) {
   auto* command = app.add_subcommand("room-server", "Run a room server on UDP");
@@ -30,16 +21,16 @@ CLI::App* AddRoomServerCommand(CLI::App& app, RoomServerOptions& options) {
 int RunRoomServer(const RoomServerOptions& options, std::ostream& out) {
   platform::room::RoomServerConfig config;
   config.peerTimeout = options.peerTimeout;
+  // Only a room's owner and recorded mate get in: the backend signs their tickets.
+  config.admission = platform::backend::RoomJoinTicket::MakeAdmissionHook(RoomTicketKey(out), WallClockUnixSeconds);
   platform::room::EnetServerTransport transport(options.port);
   platform::room::RoomServer server(config, transport);
   out << "room server listening on UDP port " << transport.Port() << std::endl;
-  stopRequested = false;
-  std::signal(SIGINT, RequestStop);
-  std::signal(SIGTERM, RequestStop);
+  InstallStopSignals();
   // The host is where the wall clock is read; the server only sees the time passed to Tick.
   const auto start = std::chrono::steady_clock::now();
   std::size_t rooms = 0;
-  while (!stopRequested) {
+  while (!StopRequested()) {
     const double now = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (options.seconds > 0 && now >= options.seconds) break;
     server.Tick(now);

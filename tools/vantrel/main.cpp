@@ -4,6 +4,7 @@
 
 #include "BackendServerCommand.h"
 #include "Demo.h"
+#include "DeviceCommand.h"
 #include "RoomServerCommand.h"
 #include "platform/engine/Logger.h"
 
@@ -27,6 +28,8 @@ int main(int argc, char** argv) {
   auto* roomServerCommand = AddRoomServerCommand(app, roomServer);
   BackendServerCommandOptions backendServer;
   auto* backendServerCommand = AddBackendServerCommand(app, backendServer);
+  DeviceOptions device;
+  auto* deviceCommand = AddDeviceCommand(app, device);
 
   CLI11_PARSE(app, argc, argv);
   platform::Logger::SetStderrLevel(platform::ParseLogLevel(logLevel));
@@ -34,6 +37,7 @@ int main(int argc, char** argv) {
     if (*demoCommand) return RunDemo(demo, std::cout);
     if (*roomServerCommand) return RunRoomServer(roomServer, std::cout);
     if (*backendServerCommand) return RunBackendServer(backendServer, std::cout);
+    if (*deviceCommand) return RunDevice(device, std::cout);
   } catch (const std::exception& error) {
     std::cerr << "vantrel: " << error.what() << "\n";
     return 1;

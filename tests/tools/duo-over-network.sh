@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Two device processes pair and meet in one room through a backend over HTTP and a room server over UDP.
+set -euo pipefail
+vantrel="$1"
+work="$(mktemp -d)"
+trap 'kill $(jobs -p) 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$work"' EXIT
+export VANTREL_ROOM_TICKET_KEY="key-of-the-duo-over-network-test"
+
+"$vantrel" backend-server --port 0 --db "$work/backend.db" >"$work/backend.log" 2>&1 &
+"$vantrel" room-server --port 0 >"$work/room.log" 2>&1 &
+
+# Waits until a file holds a line matching the pattern; prints the first match.
+await() {
+  for _ in $(seq 100); do
+    if grep -qE "$2" "$1" 2>/dev/null; then grep -oE "$2" "$1" | head -1; return 0; fi
+    sleep 0.1
+  done
+  echo "timed out waiting for '$2' in $1:" >&2
+  cat "$1" >&2
+  return 1
+}
+backend="$(await "$work/backend.log" 'http://127.0.0.1:[0-9]+')"
+roomPort="$(await "$work/room.log" 'UDP port [0-9]+' | grep -oE '[0-9]+$')"
+
+"$vantrel" device --backend "$backend" --room-server "127.0.0.1:$roomPort" --name A --seconds 8 >"$work/a.log" 2>&1 &
+code="$(await "$work/a.log" 'code [A-Z0-9]{6}' | cut -d' ' -f2)"
+await "$work/a.log" "joined room $code#" >/dev/null
+"$vantrel" device --backend "$backend" --room-server "127.0.0.1:$roomPort" --name B --pair-with "$code" \
+  --seconds 3 >"$work/b.log" 2>&1
+cat "$work/b.log"
+grep -q "pairing with $code: Success" "$work/b.log"
+grep -q "joined room $code#[0-9.]* as client 2" "$work/b.log"
+if grep -q "warning: room join tickets use the built-in" "$work/room.log"; then
+  echo "the room server ignored VANTREL_ROOM_TICKET_KEY" >&2
+  exit 1
+fi
