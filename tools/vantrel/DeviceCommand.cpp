@@ -55,7 +55,7 @@ int RunDevice(const DeviceOptions& options, std::ostream& out) {
     platform::backend::InstallHttpBackendClient(device, options.backend, 10.0);
     platform::room::RoomService& rooms = platform::room::RoomService::Current();
     rooms.SetTransportFactory(
-        [host, port] { return std::make_unique<platform::room::EnetClientTransport>(host, port); });
+        [host = host, port = port] { return std::make_unique<platform::room::EnetClientTransport>(host, port); });
     rooms.SetTicketProvider(platform::backend::MakeRoomTicketProvider());
     RegisterGameContent(device.GetEngine());
     device.GetEngine().LoadSceneNow(APP_SCENE);

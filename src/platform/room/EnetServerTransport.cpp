@@ -8,11 +8,6 @@
 
 namespace platform::room {
 
-namespace {
-constexpr enet_uint8 RELIABLE_CHANNEL = 0;
-constexpr enet_uint8 UNRELIABLE_CHANNEL = 1;
-}  // namespace
-
 struct EnetServerTransport::Host {
   EnetLibrary library;
   ENetHost* host = nullptr;
