@@ -16,6 +16,8 @@ namespace platform::backend {
 namespace {
 
 constexpr const char* ENTITY_TYPE = "title_player_account";
+// Objects and lists inside one another in a request body; no call needs more than a few.
+constexpr int MAX_BODY_DEPTH = 64;
 
 const char* StatusText(int status) {
   switch (status) {
@@ -260,7 +262,17 @@ BackendReply BackendServer::Run(std::string_view call, std::string_view body, st
         throw BackendCallError(BackendErrorCode::NotAuthenticated, "missing, unknown or expired session ticket");
       playerId = *player;
     }
-    Json request = Json::parse(body.empty() ? std::string_view("{}") : body, nullptr, false);
+    // The JSON library copies and compares values recursively: a deeper body could overflow the stack.
+    int depth = 0;
+    Json request = Json::parse(
+        body.empty() ? std::string_view("{}") : body,
+        [&depth](int level, Json::parse_event_t, Json&) {
+          depth = std::max(depth, level);
+          return level <= MAX_BODY_DEPTH;
+        },
+        false);
+    if (depth > MAX_BODY_DEPTH)
+      throw BackendCallError::Invalid("body", "must nest at most " + std::to_string(MAX_BODY_DEPTH) + " levels deep");
     if (request.is_discarded()) throw BackendCallError::Invalid("body", "is not valid JSON");
     if (!request.is_object()) throw BackendCallError::Invalid("body", "must be a JSON object");
     CallContext context{request, playerId, now};
