@@ -113,7 +113,7 @@ class DirectTransport : public ServerTransport {
  public:
   std::vector<TransportEvent> inbox;
   std::uint64_t sent = 0;
-  void Send(ConnectionId, Delivery, std::vector<std::uint8_t> bytes) override { sent += bytes.size(); }
+  void Send(ConnectionId, Delivery, std::span<const std::uint8_t> bytes) override { sent += bytes.size(); }
   void Close(ConnectionId) override {}
   void Poll(std::vector<TransportEvent>& out) override {
     out.swap(inbox);

@@ -32,7 +32,7 @@ EnetServerTransport::~EnetServerTransport() {
   for (auto& [id, peer] : peers_) enet_peer_disconnect_now(static_cast<ENetPeer*>(peer), 0);
 }
 
-void EnetServerTransport::Send(ConnectionId connection, Delivery delivery, std::vector<std::uint8_t> bytes) {
+void EnetServerTransport::Send(ConnectionId connection, Delivery delivery, std::span<const std::uint8_t> bytes) {
   auto found = peers_.find(connection);
   if (found == peers_.end()) return;
   const bool reliable = delivery == Delivery::Reliable;

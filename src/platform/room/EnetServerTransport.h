@@ -20,7 +20,7 @@ class EnetServerTransport : public ServerTransport {
 
   std::uint16_t Port() const { return port_; }
 
-  void Send(ConnectionId connection, Delivery delivery, std::vector<std::uint8_t> bytes) override;
+  void Send(ConnectionId connection, Delivery delivery, std::span<const std::uint8_t> bytes) override;
   void Close(ConnectionId connection) override;
   void Poll(std::vector<TransportEvent>& out) override;
   void Flush() override;

@@ -17,10 +17,10 @@ InProcessServerTransport::~InProcessServerTransport() {
   network_.RemoveEndpoint(endpoint_);
 }
 
-void InProcessServerTransport::Send(ConnectionId connection, Delivery delivery, std::vector<std::uint8_t> bytes) {
+void InProcessServerTransport::Send(ConnectionId connection, Delivery delivery, std::span<const std::uint8_t> bytes) {
   // A client that went away leaves nothing to send to.
   if (!network_.HasEndpoint(connection)) return;
-  network_.Send(endpoint_, connection, delivery, std::move(bytes));
+  network_.Send(endpoint_, connection, delivery, {bytes.begin(), bytes.end()});
 }
 
 void InProcessServerTransport::Close(ConnectionId) {}

@@ -16,7 +16,7 @@ class InProcessServerTransport : public ServerTransport {
 
   net::EndpointId Endpoint() const { return endpoint_; }
 
-  void Send(ConnectionId connection, Delivery delivery, std::vector<std::uint8_t> bytes) override;
+  void Send(ConnectionId connection, Delivery delivery, std::span<const std::uint8_t> bytes) override;
   void Close(ConnectionId connection) override;
   void Poll(std::vector<TransportEvent>& out) override;
 

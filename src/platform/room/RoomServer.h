@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/Logger.h"
@@ -78,12 +80,13 @@ class RoomServer {
   void Leave(Connection& connection);
   void Drop(ConnectionId id, const std::string& reason, bool tellPeer);
   void QueueRecord(Connection& connection, const Record& record);
-  void Broadcast(Room& room, std::int32_t except, const std::vector<Record>& records, std::uint64_t origin);
+  // Sends the encoded records as one batch from origin to every member but the client except.
+  void Broadcast(Room& room, std::int32_t except, const Outbox& records, std::uint64_t origin);
   void FlushConnection(Connection& connection);
   void MarkDirty(Connection& connection);
   // Drops silent connections and discards rooms past their grace.
   void Scan();
-  void Send(Connection& connection, Delivery delivery, std::vector<std::uint8_t> bytes);
+  void Send(Connection& connection, Delivery delivery, std::span<const std::uint8_t> bytes);
   double RoomTimeOf(const Room& room) const;
 
   RoomServerConfig config_;
@@ -97,9 +100,11 @@ class RoomServer {
   // Connections with something to send, flushed in id order at the end of the tick.
   std::vector<ConnectionId> dirty_;
   std::map<std::string, std::unique_ptr<Room>> rooms_;
-  std::map<ConnectionId, std::unique_ptr<Connection>> connections_;
+  // Looked up for every message. Its order is unspecified: whatever depends on order sorts by id.
+  std::unordered_map<ConnectionId, std::unique_ptr<Connection>> connections_;
   std::vector<TransportEvent> events_;
-  WireWriter scratch_;
+  // The message being handed to the transport.
+  WireWriter outgoing_;
   // Reused from message to message.
   std::unique_ptr<Message> message_;
   std::unique_ptr<Outcome> outcome_;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,8 @@ struct TransportEvent {
 class ServerTransport {
  public:
   virtual ~ServerTransport() = default;
-  virtual void Send(ConnectionId connection, Delivery delivery, std::vector<std::uint8_t> bytes) = 0;
+  // Queues a copy of bytes: the caller may reuse its buffer as soon as this returns.
+  virtual void Send(ConnectionId connection, Delivery delivery, std::span<const std::uint8_t> bytes) = 0;
   // Ends a connection after what was already sent to it.
   virtual void Close(ConnectionId connection) = 0;
   // Moves what arrived since the last poll into out, in arrival order.
