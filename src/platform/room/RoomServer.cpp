@@ -465,17 +465,20 @@ MetaValue* RoomServer::FindMeta(Room& room, const ModelPath& path) {
 }
 
 std::int32_t RoomServer::EffectiveOwner(Room& room, const ModelPath& path) {
+  // The top model's meta decides; an object model without one falls back to the object's.
   std::int32_t owner = NO_CLIENT;
-  ModelPath top = path;
-  top.steps.clear();
+  ModelState* top = nullptr;
   if (path.scope == Scope::Object) {
     auto found = room.objects.find(path.id);
-    if (found != room.objects.end()) owner = found->second.spawn.meta.owner;
+    if (found == room.objects.end()) return NO_CLIENT;
+    owner = found->second.spawn.meta.owner;
+    if (path.model != 0 && path.model <= found->second.models.size()) top = &found->second.models[path.model - 1];
+  } else if (path.model == 0) {
+    auto found = room.views.find(static_cast<std::uint32_t>(path.id));
+    if (found != room.views.end()) top = &found->second;
   }
-  if (top.scope == Scope::View || top.model != 0) {
-    if (ModelState* model = FindModel(room, top)) {
-      if (MetaValue* meta = model->Meta()) owner = meta->owner;
-    }
+  if (top) {
+    if (MetaValue* meta = top->Meta()) owner = meta->owner;
   }
   return owner;
 }
