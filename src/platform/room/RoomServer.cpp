@@ -163,21 +163,23 @@ RoomServer::Connection& RoomServer::ConnectionFor(ConnectionId id) {
 void RoomServer::Tick(double now) {
   if (now < now_) throw std::invalid_argument("RoomServer::Tick : time went back");
   now_ = now;
-  events_.clear();
-  transport_.Poll(events_);
-  for (auto& event : events_) {
+  inbox_.Clear();
+  transport_.Poll(inbox_);
+  for (std::size_t i = 0; i < inbox_.Size(); ++i) {
+    const TransportInbox::Event event = inbox_[i];
     switch (event.kind) {
       case TransportEvent::Kind::Connected: ConnectionFor(event.connection); break;
       case TransportEvent::Kind::Disconnected:
         if (connections_.contains(event.connection)) {
-          log_.Info("connection " + std::to_string(event.connection) + " closed by the transport: " + event.reason);
-          Drop(event.connection, event.reason, false);
+          const std::string reason(event.reason);
+          log_.Info("connection " + std::to_string(event.connection) + " closed by the transport: " + reason);
+          Drop(event.connection, reason, false);
         }
         break;
       case TransportEvent::Kind::Data: {
         ++stats_.messagesIn;
         stats_.bytesIn += event.bytes.size();
-        HandleData(ConnectionFor(event.connection), event);
+        HandleData(ConnectionFor(event.connection), event.bytes);
         break;
       }
     }
@@ -233,11 +235,11 @@ void RoomServer::MarkDirty(Connection& connection) {
   dirty_.push_back(connection.id);
 }
 
-void RoomServer::HandleData(Connection& connection, const TransportEvent& event) {
+void RoomServer::HandleData(Connection& connection, std::span<const std::uint8_t> bytes) {
   const ConnectionId id = connection.id;
   Message& message = *message_;
   try {
-    DecodeClientMessage(event.bytes, limits_, message);
+    DecodeClientMessage(bytes, limits_, message);
   } catch (const WireError& error) {
     ++stats_.malformed;
     log_.Warning("malformed message from connection " + std::to_string(id) + ": " + error.what());

@@ -12,6 +12,7 @@
 #include "platform/room/Protocol.h"
 #include "platform/room/RoomServerConfig.h"
 #include "platform/room/RoomTransport.h"
+#include "platform/room/TransportInbox.h"
 
 namespace platform::room {
 
@@ -61,7 +62,7 @@ class RoomServer {
   struct Outbox;
 
   Connection& ConnectionFor(ConnectionId id);
-  void HandleData(Connection& connection, const TransportEvent& event);
+  void HandleData(Connection& connection, std::span<const std::uint8_t> bytes);
   void HandleHello(Connection& connection, const Message& message);
   void HandleBatchPart(Connection& connection, Message& message);
   void HandleUnreliable(Connection& connection, const Message& message);
@@ -102,7 +103,7 @@ class RoomServer {
   std::map<std::string, std::unique_ptr<Room>> rooms_;
   // Looked up for every message. Its order is unspecified: whatever depends on order sorts by id.
   std::unordered_map<ConnectionId, std::unique_ptr<Connection>> connections_;
-  std::vector<TransportEvent> events_;
+  TransportInbox inbox_;
   // The message being handed to the transport.
   WireWriter outgoing_;
   // Reused from message to message.

@@ -23,6 +23,8 @@ struct TransportEvent {
   std::string reason;  // Disconnected
 };
 
+class TransportInbox;
+
 // The server's side of a transport: many connections. Reliable messages of one connection
 // arrive once and in order; unreliable ones may be lost, duplicated or reordered.
 class ServerTransport {
@@ -32,8 +34,8 @@ class ServerTransport {
   virtual void Send(ConnectionId connection, Delivery delivery, std::span<const std::uint8_t> bytes) = 0;
   // Ends a connection after what was already sent to it.
   virtual void Close(ConnectionId connection) = 0;
-  // Moves what arrived since the last poll into out, in arrival order.
-  virtual void Poll(std::vector<TransportEvent>& out) = 0;
+  // Adds what arrived since the last poll to out, in arrival order.
+  virtual void Poll(TransportInbox& out) = 0;
   // Gives queued messages to the network (sockets flush here).
   virtual void Flush() {}
 };
