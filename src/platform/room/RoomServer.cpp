@@ -93,7 +93,6 @@ struct RoomServer::Connection {
   bool said = false;  // any message handled yet
   std::uint64_t nextSequence = 1;
   std::vector<Record> pending;
-  std::uint64_t pendingFirst = 0;
   std::size_t pendingBytes = 0;
   Outbox outRecords;
   Outbox outUnreliable;
@@ -378,27 +377,25 @@ void RoomServer::HandleBatchPart(Connection& connection, Message& message) {
       if (auto* text = std::get_if<std::string>(&record.value)) connection.pendingBytes += text->size();
     }
   }
-  // Most batches come whole: take the decoded records rather than moving them one by one.
-  if (connection.pending.empty())
-    connection.pending.swap(message.records);
-  else
-    std::move(message.records.begin(), message.records.end(), std::back_inserter(connection.pending));
   if (connection.pendingBytes > config_.maxPendingBatchBytes) {
     ++stats_.malformed;
     Drop(connection.id, "batch larger than " + std::to_string(config_.maxPendingBatchBytes) + " bytes", true);
     return;
   }
-  if (message.final) ApplyBatch(connection);
+  // Most batches come whole: apply them from the decoded message, without parking them.
+  if (message.final && connection.pending.empty()) return ApplyBatch(connection, message.records);
+  std::move(message.records.begin(), message.records.end(), std::back_inserter(connection.pending));
+  if (message.final) ApplyBatch(connection, connection.pending);
 }
 
-void RoomServer::ApplyBatch(Connection& connection) {
+void RoomServer::ApplyBatch(Connection& connection, const std::vector<Record>& records) {
   Room& room = *connection.room;
   Outcome& outcome = *outcome_;
   outcome.relay.Clear();
   outcome.reply.clear();
   outcome.lostChildren.clear();
   std::uint64_t sequence = connection.nextSequence;
-  for (const auto& record : connection.pending) ApplyRecord(room, connection, record, sequence++, outcome);
+  for (const auto& record : records) ApplyRecord(room, connection, record, sequence++, outcome);
   connection.pending.clear();
   connection.pendingBytes = 0;
   const std::uint64_t last = sequence - 1;

@@ -66,7 +66,8 @@ class RoomServer {
   void HandleHello(Connection& connection, const Message& message);
   void HandleBatchPart(Connection& connection, Message& message);
   void HandleUnreliable(Connection& connection, const Message& message);
-  void ApplyBatch(Connection& connection);
+  // Applies the batch's records (the message's own, or the parts parked in pending).
+  void ApplyBatch(Connection& connection, const std::vector<Record>& records);
   void ApplyRecord(Room& room, Connection& sender, const Record& record, std::uint64_t sequence, Outcome& outcome);
   void ApplySet(Room& room, Connection& sender, const Record& record, std::uint64_t sequence, Outcome& outcome);
   void ApplyOwnership(Room& room, Connection& sender, const ModelPath& path, std::int32_t wanted,
