@@ -6,14 +6,11 @@
 namespace platform::room {
 
 void WireWriter::VarU64(std::uint64_t value) {
-  std::uint8_t encoded[10];
-  std::size_t size = 0;
   while (value >= 0x80) {
-    encoded[size++] = static_cast<std::uint8_t>(value | 0x80);
+    bytes_.push_back(static_cast<std::uint8_t>(value | 0x80));
     value >>= 7;
   }
-  encoded[size++] = static_cast<std::uint8_t>(value);
-  Raw(encoded, size);
+  bytes_.push_back(static_cast<std::uint8_t>(value));
 }
 
 void WireWriter::VarI64(std::int64_t value) {
