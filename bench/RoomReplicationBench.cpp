@@ -6,6 +6,7 @@
 #include "platform/room/ReplicatedModel.h"
 #include "platform/room/RoomClient.h"
 #include "platform/room/RoomServer.h"
+#include "platform/room/TransportInbox.h"
 #include "platform/sim/DuoHarness.h"
 
 namespace {
@@ -111,13 +112,14 @@ BENCHMARK(RoomBytesPerClient)->Unit(benchmark::kMicrosecond);
 // A transport the benchmark fills directly: no network model in the way.
 class DirectTransport : public ServerTransport {
  public:
-  std::vector<TransportEvent> inbox;
+  TransportInbox inbox;
   std::uint64_t sent = 0;
-  void Send(ConnectionId, Delivery, std::vector<std::uint8_t> bytes) override { sent += bytes.size(); }
+  void Send(ConnectionId, Delivery, std::span<const std::uint8_t> bytes) override { sent += bytes.size(); }
   void Close(ConnectionId) override {}
-  void Poll(std::vector<TransportEvent>& out) override {
-    out.swap(inbox);
-    inbox.clear();
+  // Copies, as a socket transport copies out of its packets.
+  void Poll(TransportInbox& out) override {
+    out.AddAll(inbox);
+    inbox.Clear();
   }
 };
 
@@ -132,11 +134,8 @@ void RoomServerTick(benchmark::State& state) {
   double now = 0;
   const std::size_t clients = rooms * 2;
   for (std::size_t c = 0; c < clients; ++c) {
-    transport.inbox.push_back({TransportEvent::Kind::Data,
-                               static_cast<ConnectionId>(c + 1),
-                               Delivery::Reliable,
-                               EncodeHello("ROOM" + std::to_string(c / 2) + "#1", ""),
-                               {}});
+    transport.inbox.AddData(static_cast<ConnectionId>(c + 1), Delivery::Reliable,
+                            EncodeHello("ROOM" + std::to_string(c / 2) + "#1", ""));
   }
   server.Tick(now += 1.0 / 60);
   std::vector<std::uint64_t> nextSequence(clients, 1);
@@ -148,22 +147,21 @@ void RoomServerTick(benchmark::State& state) {
     spawn.kind = RecordKind::Spawn;
     spawn.spawn = {objectOf(c), "Busy", {}, {}, {static_cast<std::int32_t>(c % 2 + 1), 0}, 1};
     WriteRecord(writer, spawn);
-    transport.inbox.push_back(
-        {TransportEvent::Kind::Data, static_cast<ConnectionId>(c + 1), Delivery::Reliable, writer.Take(), {}});
+    transport.inbox.AddData(static_cast<ConnectionId>(c + 1), Delivery::Reliable, writer.Bytes());
   }
   server.Tick(now += 1.0 / 60);
   float value = 0;
   std::uint64_t unreliableSequence = 0;
-  std::vector<TransportEvent> inputs;
-  inputs.reserve(clients * 2);
+  // Reused, so that building the inputs allocates nothing per message.
+  WireWriter batch;
+  WireWriter fast;
   for (auto _ : state) {
     state.PauseTiming();
     value += 1;
     ++unreliableSequence;
-    inputs.clear();
     for (std::size_t c = 0; c < clients; ++c) {
       const ModelPath path{Scope::Object, objectOf(c), 1, {}};
-      WireWriter batch;
+      batch.Clear();
       WriteBatchHeader(batch, nextSequence[c], true);
       for (std::uint32_t property = 1; property <= 4; ++property) {
         Record set;
@@ -174,16 +172,13 @@ void RoomServerTick(benchmark::State& state) {
         WriteRecord(batch, set);
       }
       nextSequence[c] += 4;
-      WireWriter fast;
+      fast.Clear();
       WriteClientUnreliableHeader(fast, unreliableSequence);
       WriteClientEntry(fast, path, 21, value);
       WriteClientEntry(fast, path, 22, value);
-      inputs.push_back(
-          {TransportEvent::Kind::Data, static_cast<ConnectionId>(c + 1), Delivery::Reliable, batch.Take(), {}});
-      inputs.push_back(
-          {TransportEvent::Kind::Data, static_cast<ConnectionId>(c + 1), Delivery::Unreliable, fast.Take(), {}});
+      transport.inbox.AddData(static_cast<ConnectionId>(c + 1), Delivery::Reliable, batch.Bytes());
+      transport.inbox.AddData(static_cast<ConnectionId>(c + 1), Delivery::Unreliable, fast.Bytes());
     }
-    transport.inbox.swap(inputs);
     state.ResumeTiming();
     server.Tick(now += 1.0 / 60);
   }

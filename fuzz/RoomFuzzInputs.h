@@ -51,10 +51,10 @@ class ScriptedServerTransport : public ServerTransport {
  public:
   std::vector<TransportEvent> inbox;
   std::size_t sent = 0;
-  void Send(ConnectionId, Delivery, std::vector<std::uint8_t> bytes) override { sent += bytes.size(); }
+  void Send(ConnectionId, Delivery, std::span<const std::uint8_t> bytes) override { sent += bytes.size(); }
   void Close(ConnectionId) override {}
-  void Poll(std::vector<TransportEvent>& out) override {
-    for (auto& event : inbox) out.push_back(std::move(event));
+  void Poll(TransportInbox& out) override {
+    for (auto& event : inbox) out.AddData(event.connection, event.delivery, event.bytes);
     inbox.clear();
   }
 };

@@ -32,7 +32,7 @@ EnetServerTransport::~EnetServerTransport() {
   for (auto& [id, peer] : peers_) enet_peer_disconnect_now(static_cast<ENetPeer*>(peer), 0);
 }
 
-void EnetServerTransport::Send(ConnectionId connection, Delivery delivery, std::vector<std::uint8_t> bytes) {
+void EnetServerTransport::Send(ConnectionId connection, Delivery delivery, std::span<const std::uint8_t> bytes) {
   auto found = peers_.find(connection);
   if (found == peers_.end()) return;
   const bool reliable = delivery == Delivery::Reliable;
@@ -51,7 +51,7 @@ void EnetServerTransport::Close(ConnectionId connection) {
   peers_.erase(found);
 }
 
-void EnetServerTransport::HandleEvent(void* raw, std::vector<TransportEvent>& out) {
+void EnetServerTransport::HandleEvent(void* raw, TransportInbox& out) {
   ENetEvent& event = *static_cast<ENetEvent*>(raw);
   const auto id = event.peer ? static_cast<ConnectionId>(reinterpret_cast<std::uintptr_t>(event.peer->data)) : 0;
   switch (event.type) {
@@ -59,24 +59,21 @@ void EnetServerTransport::HandleEvent(void* raw, std::vector<TransportEvent>& ou
       const ConnectionId fresh = nextConnection_++;
       event.peer->data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(fresh));
       peers_[fresh] = event.peer;
-      out.push_back({TransportEvent::Kind::Connected, fresh, Delivery::Reliable, {}, {}});
+      out.AddConnected(fresh);
       break;
     }
     case ENET_EVENT_TYPE_RECEIVE:
       // Id 0: a peer this side already closed.
       if (id != 0) {
-        out.push_back({TransportEvent::Kind::Data,
-                       id,
-                       event.channelID == RELIABLE_CHANNEL ? Delivery::Reliable : Delivery::Unreliable,
-                       {event.packet->data, event.packet->data + event.packet->dataLength},
-                       {}});
+        out.AddData(id, event.channelID == RELIABLE_CHANNEL ? Delivery::Reliable : Delivery::Unreliable,
+                    {event.packet->data, event.packet->dataLength});
       }
       enet_packet_destroy(event.packet);
       break;
     case ENET_EVENT_TYPE_DISCONNECT:
       if (id != 0) {
         peers_.erase(id);
-        out.push_back({TransportEvent::Kind::Disconnected, id, Delivery::Reliable, {}, "peer disconnected"});
+        out.AddDisconnected(id, "peer disconnected");
       }
       event.peer->data = nullptr;
       break;
@@ -89,9 +86,9 @@ void EnetServerTransport::Wait(std::uint32_t milliseconds) {
   if (enet_host_service(host_->host, &event, milliseconds) > 0) HandleEvent(&event, waiting_);
 }
 
-void EnetServerTransport::Poll(std::vector<TransportEvent>& out) {
-  for (auto& event : waiting_) out.push_back(std::move(event));
-  waiting_.clear();
+void EnetServerTransport::Poll(TransportInbox& out) {
+  out.AddAll(waiting_);
+  waiting_.Clear();
   ENetEvent event;
   while (enet_host_service(host_->host, &event, 0) > 0) HandleEvent(&event, out);
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/room/RoomTransport.h"
+#include "platform/room/TransportInbox.h"
 
 namespace platform::room {
 
@@ -20,21 +21,21 @@ class EnetServerTransport : public ServerTransport {
 
   std::uint16_t Port() const { return port_; }
 
-  void Send(ConnectionId connection, Delivery delivery, std::vector<std::uint8_t> bytes) override;
+  void Send(ConnectionId connection, Delivery delivery, std::span<const std::uint8_t> bytes) override;
   void Close(ConnectionId connection) override;
-  void Poll(std::vector<TransportEvent>& out) override;
+  void Poll(TransportInbox& out) override;
   void Flush() override;
   // Waits up to the timeout for network activity (the server's idle wait).
   void Wait(std::uint32_t milliseconds);
 
  private:
   struct Host;
-  void HandleEvent(void* event, std::vector<TransportEvent>& out);
+  void HandleEvent(void* event, TransportInbox& out);
   std::unique_ptr<Host> host_;
   std::uint16_t port_ = 0;
   ConnectionId nextConnection_ = 1;
   std::map<ConnectionId, void*> peers_;
-  std::vector<TransportEvent> waiting_;
+  TransportInbox waiting_;
 };
 
 }  // namespace platform::room

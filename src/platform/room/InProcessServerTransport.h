@@ -4,6 +4,7 @@
 #include <set>
 
 #include "platform/room/RoomTransport.h"
+#include "platform/room/TransportInbox.h"
 
 namespace platform::room {
 
@@ -16,14 +17,14 @@ class InProcessServerTransport : public ServerTransport {
 
   net::EndpointId Endpoint() const { return endpoint_; }
 
-  void Send(ConnectionId connection, Delivery delivery, std::vector<std::uint8_t> bytes) override;
+  void Send(ConnectionId connection, Delivery delivery, std::span<const std::uint8_t> bytes) override;
   void Close(ConnectionId connection) override;
-  void Poll(std::vector<TransportEvent>& out) override;
+  void Poll(TransportInbox& out) override;
 
  private:
   net::NetworkModel& network_;
   net::EndpointId endpoint_;
-  std::vector<TransportEvent> inbox_;
+  TransportInbox inbox_;
 };
 
 }  // namespace platform::room

@@ -1,6 +1,7 @@
 #include "platform/room/RoomServer.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 namespace platform::room {
@@ -21,13 +22,24 @@ struct RoomServer::ModelState {
     CollectionKind kind = CollectionKind::Set;
     std::vector<Child> children;  // acceptance order
   };
-  std::map<std::uint32_t, Stored> properties;
+  // Sorted by property id: a model holds a few dozen and is read far more often than extended.
+  std::vector<std::pair<std::uint32_t, Stored>> properties;
   std::map<std::uint32_t, Collection> collections;
 
+  Stored* FindProperty(std::uint32_t id) {
+    auto found = LowerBound(id);
+    return found != properties.end() && found->first == id ? &found->second : nullptr;
+  }
+  Stored& AddProperty(std::uint32_t id) { return properties.insert(LowerBound(id), {id, Stored{}})->second; }
   MetaValue* Meta() {
-    auto found = properties.find(0);
-    if (found == properties.end()) return nullptr;
-    return std::get_if<MetaValue>(&found->second.value);
+    Stored* found = FindProperty(0);
+    return found ? std::get_if<MetaValue>(&found->value) : nullptr;
+  }
+
+ private:
+  std::vector<std::pair<std::uint32_t, Stored>>::iterator LowerBound(std::uint32_t id) {
+    return std::lower_bound(properties.begin(), properties.end(), id,
+                            [](const auto& entry, std::uint32_t wanted) { return entry.first < wanted; });
   }
 };
 
@@ -40,7 +52,7 @@ struct RoomServer::ObjectState {
 struct RoomServer::Room {
   std::string name;
   double created = 0;
-  std::vector<ConnectionId> members;  // join order
+  std::vector<Connection*> members;  // join order
   std::map<std::uint64_t, ObjectState> objects;
   std::map<std::uint32_t, ModelState> views;
   std::int32_t nextClientId = 1;
@@ -50,22 +62,24 @@ struct RoomServer::Room {
 };
 
 // Encoded records or entries waiting to be sent, back to back, with where each one ends.
+// Items are encoded straight into it: write one into `writer`, then call End.
 struct RoomServer::Outbox {
-  std::vector<std::uint8_t> bytes;
+  WireWriter writer;
   std::vector<std::size_t> ends;
 
-  void Add(const WireWriter& writer) {
-    bytes.insert(bytes.end(), writer.Bytes().begin(), writer.Bytes().end());
-    ends.push_back(bytes.size());
+  void End() { ends.push_back(writer.Size()); }
+  void Add(const Record& record) {
+    WriteRecord(writer, record);
+    End();
   }
   void AddAll(const Outbox& other) {
-    const std::size_t offset = bytes.size();
-    bytes.insert(bytes.end(), other.bytes.begin(), other.bytes.end());
+    const std::size_t offset = writer.Size();
+    writer.Raw(other.writer.Bytes());
     for (std::size_t end : other.ends) ends.push_back(offset + end);
   }
   bool Empty() const { return ends.empty(); }
   void Clear() {
-    bytes.clear();
+    writer.Clear();
     ends.clear();
   }
 };
@@ -79,7 +93,6 @@ struct RoomServer::Connection {
   bool said = false;  // any message handled yet
   std::uint64_t nextSequence = 1;
   std::vector<Record> pending;
-  std::uint64_t pendingFirst = 0;
   std::size_t pendingBytes = 0;
   Outbox outRecords;
   Outbox outUnreliable;
@@ -88,7 +101,7 @@ struct RoomServer::Connection {
 
 // What one client batch does: records for the others and answers for the sender.
 struct RoomServer::Outcome {
-  std::vector<Record> relay;
+  Outbox relay;  // encoded
   std::vector<Record> reply;
   // Children whose add lost to an earlier one: the batch's writes into them are refused too.
   std::vector<ModelPath> lostChildren;
@@ -149,21 +162,23 @@ RoomServer::Connection& RoomServer::ConnectionFor(ConnectionId id) {
 void RoomServer::Tick(double now) {
   if (now < now_) throw std::invalid_argument("RoomServer::Tick : time went back");
   now_ = now;
-  events_.clear();
-  transport_.Poll(events_);
-  for (auto& event : events_) {
+  inbox_.Clear();
+  transport_.Poll(inbox_);
+  for (std::size_t i = 0; i < inbox_.Size(); ++i) {
+    const TransportInbox::Event event = inbox_[i];
     switch (event.kind) {
       case TransportEvent::Kind::Connected: ConnectionFor(event.connection); break;
       case TransportEvent::Kind::Disconnected:
         if (connections_.contains(event.connection)) {
-          log_.Info("connection " + std::to_string(event.connection) + " closed by the transport: " + event.reason);
-          Drop(event.connection, event.reason, false);
+          const std::string reason(event.reason);
+          log_.Info("connection " + std::to_string(event.connection) + " closed by the transport: " + reason);
+          Drop(event.connection, reason, false);
         }
         break;
       case TransportEvent::Kind::Data: {
         ++stats_.messagesIn;
         stats_.bytesIn += event.bytes.size();
-        HandleData(ConnectionFor(event.connection), event);
+        HandleData(ConnectionFor(event.connection), event.bytes);
         break;
       }
     }
@@ -194,6 +209,8 @@ void RoomServer::Scan() {
     else if (connection->room == nullptr && quiet > config_.helloTimeout)
       silent.emplace_back(id, "no hello within " + std::to_string(config_.helloTimeout) + " s");
   }
+  // The table is unordered; drops happen in id order.
+  std::sort(silent.begin(), silent.end());
   for (auto& [id, reason] : silent) {
     ++stats_.timeouts;
     log_.Warning("dropping connection " + std::to_string(id) + ": " + reason);
@@ -217,11 +234,11 @@ void RoomServer::MarkDirty(Connection& connection) {
   dirty_.push_back(connection.id);
 }
 
-void RoomServer::HandleData(Connection& connection, const TransportEvent& event) {
+void RoomServer::HandleData(Connection& connection, std::span<const std::uint8_t> bytes) {
   const ConnectionId id = connection.id;
   Message& message = *message_;
   try {
-    DecodeClientMessage(event.bytes, limits_, message);
+    DecodeClientMessage(bytes, limits_, message);
   } catch (const WireError& error) {
     ++stats_.malformed;
     log_.Warning("malformed message from connection " + std::to_string(id) + ": " + error.what());
@@ -282,7 +299,7 @@ void RoomServer::HandleHello(Connection& connection, const Message& message) {
   if (room.members.size() >= config_.maxClientsPerRoom) return refuse("room full");
   connection.room = &room;
   connection.clientId = room.nextClientId++;
-  room.members.push_back(id);
+  room.members.push_back(&connection);
   room.emptySince = -1;
   ++stats_.joins;
   log_.Info("client " + std::to_string(connection.clientId) + " joined '" + room.name + "'");
@@ -318,7 +335,7 @@ void RoomServer::SendSnapshot(Room& room, Connection& connection) {
 }
 
 void RoomServer::WriteModelSnapshot(const ModelState& model, ModelPath& path, Connection& connection) {
-  for (auto& [property, stored] : model.properties) {
+  for (const auto& [property, stored] : model.properties) {
     Record set;
     set.kind = RecordKind::Set;
     set.path = path;
@@ -354,35 +371,37 @@ void RoomServer::HandleBatchPart(Connection& connection, Message& message) {
          true);
     return;
   }
-  for (auto& record : message.records) {
+  for (const auto& record : message.records) {
     connection.pendingBytes += 16;
     if (record.kind == RecordKind::Set) {
       if (auto* text = std::get_if<std::string>(&record.value)) connection.pendingBytes += text->size();
     }
-    connection.pending.push_back(std::move(record));
   }
   if (connection.pendingBytes > config_.maxPendingBatchBytes) {
     ++stats_.malformed;
     Drop(connection.id, "batch larger than " + std::to_string(config_.maxPendingBatchBytes) + " bytes", true);
     return;
   }
-  if (message.final) ApplyBatch(connection);
+  // Most batches come whole: apply them from the decoded message, without parking them.
+  if (message.final && connection.pending.empty()) return ApplyBatch(connection, message.records);
+  std::move(message.records.begin(), message.records.end(), std::back_inserter(connection.pending));
+  if (message.final) ApplyBatch(connection, connection.pending);
 }
 
-void RoomServer::ApplyBatch(Connection& connection) {
+void RoomServer::ApplyBatch(Connection& connection, const std::vector<Record>& records) {
   Room& room = *connection.room;
   Outcome& outcome = *outcome_;
-  outcome.relay.clear();
+  outcome.relay.Clear();
   outcome.reply.clear();
   outcome.lostChildren.clear();
   std::uint64_t sequence = connection.nextSequence;
-  for (const auto& record : connection.pending) ApplyRecord(room, connection, record, sequence++, outcome);
+  for (const auto& record : records) ApplyRecord(room, connection, record, sequence++, outcome);
   connection.pending.clear();
   connection.pendingBytes = 0;
   const std::uint64_t last = sequence - 1;
   connection.nextSequence = sequence;
 
-  if (!outcome.relay.empty())
+  if (!outcome.relay.Empty())
     Broadcast(room, connection.clientId, outcome.relay, static_cast<std::uint64_t>(connection.clientId));
   for (auto& reply : outcome.reply) QueueRecord(connection, reply);
   if (last >= 1) {
@@ -445,17 +464,20 @@ MetaValue* RoomServer::FindMeta(Room& room, const ModelPath& path) {
 }
 
 std::int32_t RoomServer::EffectiveOwner(Room& room, const ModelPath& path) {
+  // The top model's meta decides; an object model without one falls back to the object's.
   std::int32_t owner = NO_CLIENT;
-  ModelPath top = path;
-  top.steps.clear();
+  ModelState* top = nullptr;
   if (path.scope == Scope::Object) {
     auto found = room.objects.find(path.id);
-    if (found != room.objects.end()) owner = found->second.spawn.meta.owner;
+    if (found == room.objects.end()) return NO_CLIENT;
+    owner = found->second.spawn.meta.owner;
+    if (path.model != 0 && path.model <= found->second.models.size()) top = &found->second.models[path.model - 1];
+  } else if (path.model == 0) {
+    auto found = room.views.find(static_cast<std::uint32_t>(path.id));
+    if (found != room.views.end()) top = &found->second;
   }
-  if (top.scope == Scope::View || top.model != 0) {
-    if (ModelState* model = FindModel(room, top)) {
-      if (MetaValue* meta = model->Meta()) owner = meta->owner;
-    }
+  if (top) {
+    if (MetaValue* meta = top->Meta()) owner = meta->owner;
   }
   return owner;
 }
@@ -483,7 +505,7 @@ void RoomServer::ApplyRecord(Room& room, Connection& sender, const Record& recor
       object.order = room.nextOrder++;
       object.spawn = spawn;
       object.models.resize(spawn.modelCount);
-      outcome.relay.push_back(record);
+      outcome.relay.Add(record);
       return;
     }
     case RecordKind::Destroy: {
@@ -491,7 +513,7 @@ void RoomServer::ApplyRecord(Room& room, Connection& sender, const Record& recor
         ++stats_.repeatedDestroys;
         return;
       }
-      outcome.relay.push_back(record);
+      outcome.relay.Add(record);
       return;
     }
     case RecordKind::Set: return ApplySet(room, sender, record, sequence, outcome);
@@ -520,7 +542,7 @@ void RoomServer::ApplyRecord(Room& room, Connection& sender, const Record& recor
       if (collection.children.size() >= config_.maxChildrenPerCollection)
         return Refuse(sender, outcome, sequence, "collection limit");
       collection.children.push_back({record.key, std::make_unique<ModelState>()});
-      outcome.relay.push_back(record);
+      outcome.relay.Add(record);
       return;
     }
     case RecordKind::RemoveChild: {
@@ -535,7 +557,7 @@ void RoomServer::ApplyRecord(Room& room, Connection& sender, const Record& recor
       auto found = std::find_if(children.begin(), children.end(), [&](auto& c) { return c.key == record.key; });
       if (found == children.end()) return;
       children.erase(found);
-      outcome.relay.push_back(record);
+      outcome.relay.Add(record);
       return;
     }
     case RecordKind::ViewCreate: {
@@ -543,7 +565,7 @@ void RoomServer::ApplyRecord(Room& room, Connection& sender, const Record& recor
       if (room.views.contains(viewId)) return;
       if (room.views.size() >= config_.maxViewsPerRoom) return Refuse(sender, outcome, sequence, "room view limit");
       room.views[viewId];
-      outcome.relay.push_back(record);
+      outcome.relay.Add(record);
       return;
     }
     case RecordKind::OwnershipRequest:
@@ -562,14 +584,14 @@ void RoomServer::ApplyOwnership(Room& room, Connection& sender, const ModelPath&
   if (!meta && initial && path.steps.empty() && !(path.scope == Scope::Object && path.model == 0)) {
     // A model's meta comes into being with the first write of it, right after its creation.
     ModelState* model = FindModel(room, path);
-    if (model && !model->properties.contains(0) && (initial->owner == NO_CLIENT || initial->owner == client)) {
-      model->properties[0].value = *initial;
+    if (model && !model->FindProperty(0) && (initial->owner == NO_CLIENT || initial->owner == client)) {
+      model->AddProperty(0).value = *initial;
       Record set;
       set.kind = RecordKind::Set;
       set.path = path;
       set.property = 0;
       set.value = *initial;
-      outcome.relay.push_back(std::move(set));
+      outcome.relay.Add(set);
       return;
     }
   }
@@ -590,14 +612,14 @@ void RoomServer::ApplyOwnership(Room& room, Connection& sender, const ModelPath&
     } else if (meta->owner == NO_CLIENT || !meta->Has(PREVENT_TAKEOVER)) {
       granted = true;
       meta->owner = client;
-      outcome.relay.push_back(answer(*meta));
+      outcome.relay.Add(answer(*meta));
     } else {
       reason = "owned by client " + std::to_string(meta->owner) + " with takeover prevented";
     }
   } else if (wanted == NO_CLIENT) {
     if (meta->owner == client) {
       meta->owner = NO_CLIENT;
-      outcome.relay.push_back(answer(*meta));
+      outcome.relay.Add(answer(*meta));
       granted = true;
     } else if (meta->owner == NO_CLIENT) {
       granted = true;
@@ -631,8 +653,8 @@ void RoomServer::ApplySet(Room& room, Connection& sender, const Record& record, 
     return Refuse(sender, outcome, sequence, "property 0 holds the meta model only");
   ModelState* model = FindModel(room, record.path);
   if (!model) return Refuse(sender, outcome, sequence, "no model at " + ToString(record.path));
-  auto found = model->properties.find(record.property);
-  const Value* current = found == model->properties.end() ? nullptr : &found->second.value;
+  ModelState::Stored* found = model->FindProperty(record.property);
+  const Value* current = found ? &found->value : nullptr;
   const std::int32_t owner = EffectiveOwner(room, record.path);
   if (owner != NO_CLIENT && owner != client)
     return Refuse(sender, outcome, sequence,
@@ -646,23 +668,20 @@ void RoomServer::ApplySet(Room& room, Connection& sender, const Record& record, 
                   current);
   if (!current && model->properties.size() >= config_.maxPropertiesPerModel)
     return Refuse(sender, outcome, sequence, "model property limit at " + ToString(record.path));
-  auto& stored = model->properties[record.property];
-  Record relay = record;
-  if (record.unreliable) {
-    if (stored.writer == client && record.sequence < stored.writerSequence) {
-      ++stats_.staleUnreliable;
-      return;
-    }
-    stored.writer = client;
-    stored.writerSequence = record.sequence;
-    stored.serverSequence = ++room.unreliableCounter;
-    relay.sequence = stored.serverSequence;
-  } else {
-    stored.writer = client;
+  auto& stored = found ? *found : model->AddProperty(record.property);
+  if (record.unreliable && stored.writer == client && record.sequence < stored.writerSequence) {
+    ++stats_.staleUnreliable;
+    return;
   }
+  stored.writer = client;
   stored.unreliable = record.unreliable;
   stored.value = record.value;
-  outcome.relay.push_back(std::move(relay));
+  if (!record.unreliable) return outcome.relay.Add(record);
+  stored.writerSequence = record.sequence;
+  stored.serverSequence = ++room.unreliableCounter;
+  Record relay = record;
+  relay.sequence = stored.serverSequence;
+  outcome.relay.Add(relay);
 }
 
 void RoomServer::HandleUnreliable(Connection& connection, const Message& message) {
@@ -680,18 +699,18 @@ void RoomServer::HandleUnreliable(Connection& connection, const Message& message
     } else if (owner != NO_CLIENT && owner != client) {
       refusal = "owned by client " + std::to_string(owner);
     }
+    ModelState::Stored* found = nullptr;
     if (refusal.empty()) {
-      auto found = model->properties.find(entry.property);
-      if (found != model->properties.end() && !SameKind(found->second.value, entry.value)) refusal = "type differs";
-      if (found == model->properties.end() && model->properties.size() >= config_.maxPropertiesPerModel)
-        refusal = "model property limit";
+      found = model->FindProperty(entry.property);
+      if (found && !SameKind(found->value, entry.value)) refusal = "type differs";
+      if (!found && model->properties.size() >= config_.maxPropertiesPerModel) refusal = "model property limit";
     }
     if (!refusal.empty()) {
       ++stats_.refusedWrites;
       log_.Info("unreliable write of client " + std::to_string(client) + " refused: " + refusal);
       continue;
     }
-    auto& stored = model->properties[entry.property];
+    auto& stored = found ? *found : model->AddProperty(entry.property);
     if (stored.writer == client && message.sequence <= stored.writerSequence && stored.unreliable) {
       ++stats_.staleUnreliable;
       continue;
@@ -702,52 +721,42 @@ void RoomServer::HandleUnreliable(Connection& connection, const Message& message
     stored.writerSequence = message.sequence;
     stored.serverSequence = ++room.unreliableCounter;
     UnreliableEntry relay{entry.path, entry.property, stored.serverSequence, entry.value};
-    scratch_.Clear();
-    WriteServerEntry(scratch_, relay);
-    for (ConnectionId member : room.members) {
-      if (member == connection.id) continue;
-      Connection& target = *connections_.at(member);
-      target.outUnreliable.Add(scratch_);
-      MarkDirty(target);
+    for (Connection* member : room.members) {
+      if (member == &connection) continue;
+      WriteServerEntry(member->outUnreliable.writer, relay);
+      member->outUnreliable.End();
+      MarkDirty(*member);
     }
   }
 }
 
 void RoomServer::QueueRecord(Connection& connection, const Record& record) {
-  scratch_.Clear();
-  WriteRecord(scratch_, record);
-  connection.outRecords.Add(scratch_);
+  connection.outRecords.Add(record);
   MarkDirty(connection);
 }
 
-void RoomServer::Broadcast(Room& room, std::int32_t except, const std::vector<Record>& records, std::uint64_t origin) {
-  Outbox& encoded = *broadcast_;
-  encoded.Clear();
-  auto add = [&](const Record& record) {
-    scratch_.Clear();
-    WriteRecord(scratch_, record);
-    encoded.Add(scratch_);
-  };
+void RoomServer::Broadcast(Room& room, std::int32_t except, const Outbox& records, std::uint64_t origin) {
+  Outbox& batch = *broadcast_;
+  batch.Clear();
   Record begin;
   begin.kind = RecordKind::BatchBegin;
   begin.key = origin;
-  add(begin);
-  for (const auto& record : records) add(record);
+  batch.Add(begin);
+  batch.AddAll(records);
   Record end;
   end.kind = RecordKind::BatchEnd;
-  add(end);
-  for (ConnectionId member : room.members) {
-    Connection& target = *connections_.at(member);
-    if (target.clientId == except) continue;
-    target.outRecords.AddAll(encoded);
-    MarkDirty(target);
+  batch.Add(end);
+  for (Connection* member : room.members) {
+    if (member->clientId == except) continue;
+    member->outRecords.AddAll(batch);
+    MarkDirty(*member);
   }
 }
 
-void RoomServer::Send(Connection& connection, Delivery delivery, std::vector<std::uint8_t> bytes) {
+void RoomServer::Send(Connection& connection, Delivery delivery, std::span<const std::uint8_t> bytes) {
   ++stats_.messagesOut;
   stats_.bytesOut += bytes.size();
-  transport_.Send(connection.id, delivery, std::move(bytes));
+  transport_.Send(connection.id, delivery, bytes);
 }
 
 void RoomServer::FlushConnection(Connection& connection) {
@@ -760,12 +769,10 @@ void RoomServer::FlushConnection(Connection& connection) {
       std::size_t to = from + 1;
       while (to < box.ends.size() && box.ends[to] - begin + 1 <= config_.maxMessageBytes) ++to;
       const std::size_t end = box.ends[to - 1];
-      std::vector<std::uint8_t> message;
-      message.reserve(end - begin + 1);
-      message.push_back(static_cast<std::uint8_t>(kind));
-      message.insert(message.end(), box.bytes.begin() + static_cast<std::ptrdiff_t>(begin),
-                     box.bytes.begin() + static_cast<std::ptrdiff_t>(end));
-      Send(connection, delivery, std::move(message));
+      outgoing_.Clear();
+      outgoing_.U8(static_cast<std::uint8_t>(kind));
+      outgoing_.Raw(box.writer.Bytes().data() + begin, end - begin);
+      Send(connection, delivery, outgoing_.Bytes());
       from = to;
     }
     box.Clear();
@@ -779,10 +786,10 @@ void RoomServer::Leave(Connection& connection) {
   if (roomPointer == nullptr) return;
   Room& room = *roomPointer;
   connection.room = nullptr;
-  std::erase(room.members, connection.id);
+  std::erase(room.members, &connection);
   const std::int32_t leaver = connection.clientId;
 
-  std::vector<Record> changes;
+  Outbox changes;
   auto clearMeta = [&](MetaValue& meta, ModelPath path) {
     meta.owner = NO_CLIENT;
     Record set;
@@ -790,7 +797,7 @@ void RoomServer::Leave(Connection& connection) {
     set.path = std::move(path);
     set.property = 0;
     set.value = meta;
-    changes.push_back(std::move(set));
+    changes.Add(set);
   };
   std::vector<std::pair<std::uint64_t, std::uint64_t>> ordered;  // order, id
   for (auto& [id, object] : room.objects) ordered.emplace_back(object.order, id);
@@ -801,7 +808,7 @@ void RoomServer::Leave(Connection& connection) {
       Record destroy;
       destroy.kind = RecordKind::Destroy;
       destroy.key = id;
-      changes.push_back(destroy);
+      changes.Add(destroy);
       room.objects.erase(id);
       continue;
     }
@@ -816,7 +823,7 @@ void RoomServer::Leave(Connection& connection) {
     if (meta && meta->owner == leaver) clearMeta(*meta, {Scope::View, viewId, 0, {}});
   }
   if (!room.members.empty()) {
-    if (!changes.empty()) Broadcast(room, NO_CLIENT, changes, 0);
+    if (!changes.Empty()) Broadcast(room, NO_CLIENT, changes, 0);
     return;
   }
   std::erase_if(room.objects, [](auto& entry) { return entry.second.spawn.meta.Has(DESTROY_WHEN_LAST_CLIENT_LEAVES); });

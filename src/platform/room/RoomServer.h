@@ -3,13 +3,16 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/Logger.h"
 #include "platform/room/Protocol.h"
 #include "platform/room/RoomServerConfig.h"
 #include "platform/room/RoomTransport.h"
+#include "platform/room/TransportInbox.h"
 
 namespace platform::room {
 
@@ -59,11 +62,12 @@ class RoomServer {
   struct Outbox;
 
   Connection& ConnectionFor(ConnectionId id);
-  void HandleData(Connection& connection, const TransportEvent& event);
+  void HandleData(Connection& connection, std::span<const std::uint8_t> bytes);
   void HandleHello(Connection& connection, const Message& message);
   void HandleBatchPart(Connection& connection, Message& message);
   void HandleUnreliable(Connection& connection, const Message& message);
-  void ApplyBatch(Connection& connection);
+  // Applies the batch's records (the message's own, or the parts parked in pending).
+  void ApplyBatch(Connection& connection, const std::vector<Record>& records);
   void ApplyRecord(Room& room, Connection& sender, const Record& record, std::uint64_t sequence, Outcome& outcome);
   void ApplySet(Room& room, Connection& sender, const Record& record, std::uint64_t sequence, Outcome& outcome);
   void ApplyOwnership(Room& room, Connection& sender, const ModelPath& path, std::int32_t wanted,
@@ -78,12 +82,13 @@ class RoomServer {
   void Leave(Connection& connection);
   void Drop(ConnectionId id, const std::string& reason, bool tellPeer);
   void QueueRecord(Connection& connection, const Record& record);
-  void Broadcast(Room& room, std::int32_t except, const std::vector<Record>& records, std::uint64_t origin);
+  // Sends the encoded records as one batch from origin to every member but the client except.
+  void Broadcast(Room& room, std::int32_t except, const Outbox& records, std::uint64_t origin);
   void FlushConnection(Connection& connection);
   void MarkDirty(Connection& connection);
   // Drops silent connections and discards rooms past their grace.
   void Scan();
-  void Send(Connection& connection, Delivery delivery, std::vector<std::uint8_t> bytes);
+  void Send(Connection& connection, Delivery delivery, std::span<const std::uint8_t> bytes);
   double RoomTimeOf(const Room& room) const;
 
   RoomServerConfig config_;
@@ -97,9 +102,11 @@ class RoomServer {
   // Connections with something to send, flushed in id order at the end of the tick.
   std::vector<ConnectionId> dirty_;
   std::map<std::string, std::unique_ptr<Room>> rooms_;
-  std::map<ConnectionId, std::unique_ptr<Connection>> connections_;
-  std::vector<TransportEvent> events_;
-  WireWriter scratch_;
+  // Looked up for every message. Its order is unspecified: whatever depends on order sorts by id.
+  std::unordered_map<ConnectionId, std::unique_ptr<Connection>> connections_;
+  TransportInbox inbox_;
+  // The message being handed to the transport.
+  WireWriter outgoing_;
   // Reused from message to message.
   std::unique_ptr<Message> message_;
   std::unique_ptr<Outcome> outcome_;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,16 +23,19 @@ struct TransportEvent {
   std::string reason;  // Disconnected
 };
 
+class TransportInbox;
+
 // The server's side of a transport: many connections. Reliable messages of one connection
 // arrive once and in order; unreliable ones may be lost, duplicated or reordered.
 class ServerTransport {
  public:
   virtual ~ServerTransport() = default;
-  virtual void Send(ConnectionId connection, Delivery delivery, std::vector<std::uint8_t> bytes) = 0;
+  // Queues a copy of bytes: the caller may reuse its buffer as soon as this returns.
+  virtual void Send(ConnectionId connection, Delivery delivery, std::span<const std::uint8_t> bytes) = 0;
   // Ends a connection after what was already sent to it.
   virtual void Close(ConnectionId connection) = 0;
-  // Moves what arrived since the last poll into out, in arrival order.
-  virtual void Poll(std::vector<TransportEvent>& out) = 0;
+  // Adds what arrived since the last poll to out, in arrival order.
+  virtual void Poll(TransportInbox& out) = 0;
   // Gives queued messages to the network (sockets flush here).
   virtual void Flush() {}
 };

@@ -19,12 +19,16 @@ void WireWriter::VarI64(std::int64_t value) {
 
 void WireWriter::F32(float value) {
   const auto bits = std::bit_cast<std::uint32_t>(value);
-  for (int i = 0; i < 4; ++i) bytes_.push_back(static_cast<std::uint8_t>(bits >> (8 * i)));
+  const std::uint8_t encoded[4] = {static_cast<std::uint8_t>(bits), static_cast<std::uint8_t>(bits >> 8),
+                                   static_cast<std::uint8_t>(bits >> 16), static_cast<std::uint8_t>(bits >> 24)};
+  Raw(encoded, sizeof encoded);
 }
 
 void WireWriter::F64(double value) {
   const auto bits = std::bit_cast<std::uint64_t>(value);
-  for (int i = 0; i < 8; ++i) bytes_.push_back(static_cast<std::uint8_t>(bits >> (8 * i)));
+  std::uint8_t encoded[8];
+  for (int i = 0; i < 8; ++i) encoded[i] = static_cast<std::uint8_t>(bits >> (8 * i));
+  Raw(encoded, sizeof encoded);
 }
 
 void WireWriter::Text(std::string_view text) {
