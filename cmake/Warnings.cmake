@@ -5,8 +5,10 @@ target_compile_options(vantrel_options INTERFACE
   -Wall -Wextra -Wpedantic -Wno-missing-field-initializers
   -ffp-contract=off -fno-fast-math)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  # Known false positives of g++ 12: coroutine frames, and string concatenation inlined at -O3.
-  target_compile_options(vantrel_options INTERFACE -Wno-mismatched-new-delete -Wno-restrict)
+  # Known false positives of g++ 12: coroutine frames, string concatenation inlined at -O3, and
+  # default-built strings inside aggregates at -O3 (clang, which has no such false positives, keeps
+  # the uninitialised-value checks).
+  target_compile_options(vantrel_options INTERFACE -Wno-mismatched-new-delete -Wno-restrict -Wno-maybe-uninitialized)
 endif()
 if(VANTREL_WERROR)
   target_compile_options(vantrel_options INTERFACE -Werror)

@@ -11,7 +11,7 @@ std::string RoomTicketKey(std::ostream& out) {
   out << "warning: room join tickets use the built-in test key; set VANTREL_ROOM_TICKET_KEY (the same on the "
          "backend and the room server) outside a test machine"
       << std::endl;
-  return platform::backend::BackendConfig{}.roomTicketKey;
+  return platform::backend::DEFAULT_ROOM_TICKET_KEY;
 }
 
 double WallClockUnixSeconds() {
