@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/Device.h"
-#include "platform/room/RoomError.h"
+#include "platform/room/OversizedMessageError.h"
 
 namespace platform::room {
 

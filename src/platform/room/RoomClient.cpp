@@ -8,7 +8,7 @@
 #include "platform/engine/Device.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Logger.h"
-#include "platform/room/RoomError.h"
+#include "platform/room/OversizedMessageError.h"
 #include "platform/room/RoomService.h"
 
 namespace platform::room {

@@ -17,6 +17,23 @@ float DeltaAngle(float a, float b) {
   return delta;
 }
 
+// One coordinate of the world or local position, the others left as they are at each step.
+Tween AxisTween(Transform& transform, bool local, float Vector3::*axis, float end, float duration) {
+  Transform* t = &transform;
+  const auto get = [t, local] { return local ? t->LocalPosition() : t->Position(); };
+  return To([get, axis] { return get().*axis; },
+            [t, local, get, axis](float value) {
+              Vector3 p = get();
+              p.*axis = value;
+              if (local)
+                t->SetLocalPosition(p);
+              else
+                t->SetPosition(p);
+            },
+            end, duration)
+      .SetTarget(transform);
+}
+
 }  // namespace
 
 Tween Move(Transform& transform, Vector3 worldPosition, float duration) {
@@ -26,27 +43,11 @@ Tween Move(Transform& transform, Vector3 worldPosition, float duration) {
 }
 
 Tween MoveX(Transform& transform, float worldX, float duration) {
-  Transform* t = &transform;
-  return To([t] { return t->Position().x; },
-            [t](float x) {
-              Vector3 p = t->Position();
-              p.x = x;
-              t->SetPosition(p);
-            },
-            worldX, duration)
-      .SetTarget(transform);
+  return AxisTween(transform, false, &Vector3::x, worldX, duration);
 }
 
 Tween MoveY(Transform& transform, float worldY, float duration) {
-  Transform* t = &transform;
-  return To([t] { return t->Position().y; },
-            [t](float y) {
-              Vector3 p = t->Position();
-              p.y = y;
-              t->SetPosition(p);
-            },
-            worldY, duration)
-      .SetTarget(transform);
+  return AxisTween(transform, false, &Vector3::y, worldY, duration);
 }
 
 Tween LocalMove(Transform& transform, Vector3 localPosition, float duration) {
@@ -56,15 +57,7 @@ Tween LocalMove(Transform& transform, Vector3 localPosition, float duration) {
 }
 
 Tween LocalMoveX(Transform& transform, float localX, float duration) {
-  Transform* t = &transform;
-  return To([t] { return t->LocalPosition().x; },
-            [t](float x) {
-              Vector3 p = t->LocalPosition();
-              p.x = x;
-              t->SetLocalPosition(p);
-            },
-            localX, duration)
-      .SetTarget(transform);
+  return AxisTween(transform, true, &Vector3::x, localX, duration);
 }
 
 Tween Scale(Transform& transform, Vector3 localScale, float duration) {

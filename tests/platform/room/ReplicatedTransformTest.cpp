@@ -6,6 +6,15 @@
 namespace platform::room::testing {
 namespace {
 
+// Two joined devices and a turret that device A creates and owns, settled on both.
+Ref<SceneObject> OwnedTurretOfDeviceA(RoomFixture& f) {
+  f.ConnectAll();
+  auto turret =
+      f.On(0, [&] { return f.Client(0)->Instantiate("Turret", {}, Quaternion::Identity(), {.ownedByClient = true}); });
+  f.Settle();
+  return turret;
+}
+
 TEST(ReplicatedTransformTest, TheOwnersPoseReachesTheOthersThroughReorderingAndLoss) {
   RoomFixture f(2, {.latency = 0.05, .jitter = 0.1, .loss = 0.25, .duplicate = 0.1});
   f.ConnectAll();
@@ -35,10 +44,7 @@ TEST(ReplicatedTransformTest, TheOwnersPoseReachesTheOthersThroughReorderingAndL
 
 TEST(ReplicatedTransformTest, PositionSyncCanBeSwitchedOffAndTheComponentRemoved) {
   RoomFixture f;
-  f.ConnectAll();
-  auto turret =
-      f.On(0, [&] { return f.Client(0)->Instantiate("Turret", {}, Quaternion::Identity(), {.ownedByClient = true}); });
-  f.Settle();
+  auto turret = OwnedTurretOfDeviceA(f);
   auto copy = f.Find<ReplicatedTransform>(1, IdOf(turret));
   copy->syncPosition = false;
   f.On(1, [&] { copy->GetTransform().SetPosition({0, 5, 0}); });
@@ -56,10 +62,7 @@ TEST(ReplicatedTransformTest, PositionSyncCanBeSwitchedOffAndTheComponentRemoved
 
 TEST(ReplicatedTransformTest, OwnershipHandsTheSendingOver) {
   RoomFixture f;
-  f.ConnectAll();
-  auto turret =
-      f.On(0, [&] { return f.Client(0)->Instantiate("Turret", {}, Quaternion::Identity(), {.ownedByClient = true}); });
-  f.Settle();
+  auto turret = OwnedTurretOfDeviceA(f);
   auto copy = f.Find<ReplicatedTransform>(1, IdOf(turret));
   f.On(1, [&] { copy->SetOwnership(); });
   f.Settle();

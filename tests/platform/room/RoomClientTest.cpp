@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "RoomTestSupport.h"
+#include "platform/room/OversizedMessageError.h"
 #include "platform/room/RoomClient.h"
-#include "platform/room/RoomError.h"
 
 namespace platform::room::testing {
 namespace {
