@@ -56,12 +56,8 @@ int RunBackendServer(const BackendServerCommandOptions& options, std::ostream& o
   serverOptions.titleDataFile = options.titleDataFile;
   serverOptions.catalogFile = options.catalogFile;
   // The stand-ins' secrets come from OS entropy: codes and tokens of one run are worthless to the next.
-  std::string entropy = platform::backend::OsEntropy(40);
-  std::uint64_t androidSeed = 0;
-  for (int i = 0; i < 8; ++i)
-    androidSeed = (androidSeed << 8) | static_cast<unsigned char>(entropy[static_cast<std::size_t>(i)]);
-  platform::social::AndroidGamesService android(androidSeed);
-  platform::social::IphoneGamesService iphone(entropy.substr(8));
+  platform::social::AndroidGamesService android(platform::backend::OsEntropySeed());
+  platform::social::IphoneGamesService iphone(platform::backend::OsEntropy(32));
   if (options.platformStandIns) {
     if (options.host != "127.0.0.1" && options.host != "localhost")
       throw std::invalid_argument("--platform-stand-ins is for loopback hosts only");

@@ -5,12 +5,12 @@
 #include <cmath>
 #include <iomanip>
 #include <ostream>
-#include <random>
 #include <thread>
 
 #include "RoomTicketKey.h"
 #include "SessionScript.h"
 #include "StopSignal.h"
+#include "platform/backend/Hmac.h"
 #include "platform/backend/HttpBackendTransport.h"
 #include "platform/backend/RoomTicketProvider.h"
 #include "platform/engine/Device.h"
@@ -44,7 +44,7 @@ int RunDevice(const DeviceOptions& options, std::ostream& out) {
   const auto [host, port] = platform::room::ParseRoomServerAddress(options.roomServer);
   platform::DeviceConfig config;
   config.name = options.name;
-  config.seed = (static_cast<std::uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}();
+  config.seed = platform::backend::OsEntropySeed();
   config.dataFolder = options.dataFolder;
   config.utcStart = platform::DateTime::FromUnixSeconds(WallClockUnixSeconds());
   platform::Device device(std::move(config));

@@ -1,11 +1,11 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
-#include <random>
 
 #include "BackendServerCommand.h"
 #include "Demo.h"
 #include "DeviceCommand.h"
 #include "RoomServerCommand.h"
+#include "platform/backend/Hmac.h"
 #include "platform/engine/Logger.h"
 
 int main(int argc, char** argv) {
@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
       ->check(CLI::IsMember({"info", "warning", "error", "off"}));
 
   DemoOptions demo;
-  demo.seed = (static_cast<std::uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}();
+  demo.seed = platform::backend::OsEntropySeed();
   auto* demoCommand = app.add_subcommand("demo", "Run two devices in one process and print what happens");
   demoCommand->add_option("--seconds", demo.seconds, "Virtual seconds to run")->check(CLI::PositiveNumber);
   demoCommand->add_option("--seed", demo.seed, "Root seed of every random draw (default: from the OS)");

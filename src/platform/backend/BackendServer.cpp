@@ -168,13 +168,9 @@ std::string BackendReply::Text() const {
 }
 
 BackendServer::BackendServer(BackendConfig config, BackendServerOptions options)
-    : config_((config.Validate(), std::move(config))), options_(std::move(options)), random_([this] {
-        if (config_.seed != 0) return config_.seed;
-        std::string bytes = OsEntropy(8);
-        std::uint64_t seed = 0;
-        for (char c : bytes) seed = (seed << 8) | static_cast<unsigned char>(c);
-        return seed;
-      }()) {
+    : config_((config.Validate(), std::move(config))),
+      options_(std::move(options)),
+      random_(config_.seed != 0 ? config_.seed : OsEntropySeed()) {
   if (!options_.clock) throw std::invalid_argument("BackendServerOptions: clock is required");
   store_ = std::make_unique<BackendStore>(options_.databasePath);
   data_ = std::make_unique<BackendData>(*store_, config_);

@@ -194,4 +194,10 @@ std::string OsEntropy(std::size_t count) {
   return out;
 }
 
+std::uint64_t OsEntropySeed() {
+  std::uint64_t seed = 0;
+  for (char c : OsEntropy(8)) seed = (seed << 8) | static_cast<unsigned char>(c);
+  return seed;
+}
+
 }  // namespace platform::backend

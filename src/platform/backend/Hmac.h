@@ -28,5 +28,7 @@ std::string Shorten(std::string_view secret);
 
 // Bytes from the operating system's entropy source. Throws std::runtime_error when it fails.
 std::string OsEntropy(std::size_t count);
+// A 64-bit seed from the operating system's entropy source, for hosts that are not replaying a run.
+std::uint64_t OsEntropySeed();
 
 }  // namespace platform::backend
