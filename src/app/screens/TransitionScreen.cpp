@@ -46,7 +46,7 @@ bool TransitionScreen::OpenCurtain() {
   if (_isShowing) return false;
   _isShowing = true;
   if (_canvasGroup) _canvasGroup->blocksRaycasts = true;
-  if (_animator) _animator->SetTrigger(ShowKey);
+  if (_animator) _animator->SetTrigger(ShowKey());
   return true;
 }
 
@@ -54,7 +54,7 @@ bool TransitionScreen::CloseCurtain() {
   if (!_isShowing) return false;
   _isShowing = false;
   if (_canvasGroup) _canvasGroup->blocksRaycasts = false;
-  if (_animator) _animator->SetTrigger(HideKey);
+  if (_animator) _animator->SetTrigger(HideKey());
   return true;
 }
 
