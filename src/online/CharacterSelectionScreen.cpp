@@ -1,0 +1,3 @@
+#include "online/CharacterSelectionScreen.h"
+
+void CharacterSelectionScreen::Init(Parameters /*parameters*/) {}

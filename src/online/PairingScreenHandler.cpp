@@ -1,0 +1,3 @@
+#include "online/PairingScreenHandler.h"
+
+void PairingScreenHandler::Init(Parameters /*parameters*/) {}

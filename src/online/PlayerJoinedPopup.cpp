@@ -1,0 +1,3 @@
+#include "online/PlayerJoinedPopup.h"
+
+void PlayerJoinedPopup::Init(InitParams /*parameters*/) {}
