@@ -1,5 +1,6 @@
 #include "scenes/OnlineTemplates.h"
 
+#include "online/PlayFabLogin.h"
 #include "online/QyrPlayer.h"
 #include "online/QyrRealtime.h"
 #include "platform/engine/Engine.h"
@@ -11,4 +12,5 @@ void RegisterOnlineTemplates(platform::Engine& engine) {
 
 void AddOnlineComponents(platform::SceneObject& appRoot) {
   appRoot.AddComponent<QyrRealtime>();
+  appRoot.AddComponent<PlayFabLogin>();
 }

@@ -1,5 +1,6 @@
 #include "app/analytics/PlayfabAnalyticsProvider.h"
 
+#include "online/PlayersManager.h"
 #include "platform/backend/BackendClient.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Logger.h"
@@ -146,6 +147,8 @@ void PlayfabAnalyticsProvider::SendDefeat(const std::string& eventName, const st
 
 void PlayfabAnalyticsProvider::SendHighScore(const std::string& eventName, const std::string& group, int coins,
                                              int score) {
+  // The duo's high score is written once, by the driver's device.
+  if (!PlayersManager::Instance().IsLocalPlayerDriver()) return;
   Send(eventName, platform::ToJsonText(HighScoreData{group, coins, score}), true);
 }
 

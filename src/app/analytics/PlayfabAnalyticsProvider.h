@@ -7,8 +7,8 @@
 
 // Analytics written to the backend as events of the signed-in player: the event names of the phone SDK, the
 // details as a JSON payload written by the JSON writer. Each call writes one event in one request, as
-// telemetry (the high score on the event stream). Before sign-in every slot throws BackendException
-// (NotAuthenticated) without sending anything; an error answer is logged at info level.
+// telemetry (the high score on the event stream, from the driver's device only). Before sign-in every slot throws
+// BackendException (NotAuthenticated) without sending anything; an error answer is logged at info level.
 class PlayfabAnalyticsProvider : public IAnalyticsProvider {
  public:
   // An event with no details.

@@ -1,5 +1,7 @@
 #include "app/screens/TransitionScreen.h"
 
+#include "app/audio/AudioManager.h"
+#include "app/audio/UIMenusEvents.h"
 #include "platform/engine/Logger.h"
 #include "platform/tween/Tween.h"
 
@@ -61,6 +63,13 @@ bool TransitionScreen::CloseCurtain() {
 void TransitionScreen::Show() {
   if (!OpenCurtain()) return;
   QyrScreen::Show();
+  auto audio = AudioManager::Instance();
+  auto sounds = UIMenusEvents::instance();
+  if (!audio || !sounds) {
+    platform::LogWarning("TransitionScreen::Show : no audio front end or menu sounds, the start sound is skipped");
+    return;
+  }
+  audio->PlayOneShot(sounds->gameStarts, platform::Vector3());
 }
 
 void TransitionScreen::Hide() {

@@ -9,6 +9,7 @@
 #include "app/analytics/FirebaseAnalyticsProvider.h"
 #include "app/analytics/PlayfabAnalyticsProvider.h"
 #include "app/analytics/QyrAnalytics.h"
+#include "online/PlayersManager.h"
 #include "platform/analytics/AnalyticsRecorder.h"
 #include "platform/backend/BackendClient.h"
 #include "platform/engine/EngineTestSupport.h"
@@ -256,6 +257,20 @@ TEST_F(AnalyticsProvidersTest, BeforeSignInTheBackendCostsOneWarningAndTheOthers
   EXPECT_EQ(log.Count(platform::LogType::Warning), 2);
   EXPECT_TRUE(log.Contains(platform::LogType::Warning, "NotAuthenticated"));
   EXPECT_TRUE(log.Contains(platform::LogType::Warning, "Error sending Start event: NotAuthenticated"));
+}
+
+TEST_F(AnalyticsProvidersTest, HighScoreReachesTheBackendFromTheDriverOnly) {
+  SignIn();
+  PlayersManager::Instance().SetLocalPlayerRole(PlayerRole::Shooting, "test");
+  QyrAnalytics::HighScoreEvent("ABC234", 12, 340);
+  EXPECT_TRUE(backend->requests.empty());
+  EXPECT_EQ(Sent(platform::analytics::PHONE_SDK).size(), 1u);
+  EXPECT_EQ(Sent(platform::analytics::VENDOR_SDK).size(), 1u);
+
+  PlayersManager::Instance().SetLocalPlayerRole(PlayerRole::Driving, "test");
+  QyrAnalytics::HighScoreEvent("ABC234", 12, 340);
+  ASSERT_EQ(backend->requests.size(), 1u);
+  EXPECT_EQ(backend->requests[0].call, "WriteEvents");
 }
 
 TEST_F(AnalyticsProvidersTest, RefusedWriteIsLoggedAtInfoLevel) {

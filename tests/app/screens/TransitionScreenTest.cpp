@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "ScreensFixture.h"
+#include "app/audio/AudioManager.h"
+#include "online/PlayersManager.h"
 #include "platform/engine/Time.h"
 #include "platform/gameevents/GameEventRegistry.h"
+#include "scenes/AppServices.h"
 
 namespace {
 
@@ -54,6 +57,33 @@ TEST_F(TransitionScreenTest, ShowBlocksTouchesAndHideLetsThemThrough) {
   EXPECT_TRUE(group->blocksRaycasts);
   manager->HideTransitionScreen();
   EXPECT_FALSE(group->blocksRaycasts);
+}
+
+TEST_F(TransitionScreenTest, ShowPlaysTheStartSoundOnce) {
+  BuildAudioServices(platform::SceneObject::Create("Audio"), LoadSoundEventsConfig());
+  AudioManager::Initialize();
+  Frames(120);
+
+  manager->ShowTransitionScreen({false, ""});
+  Transition().Show();
+
+  EXPECT_THAT(player.SoundsPlayed(), ::testing::ElementsAre("event:/UI/GameStarts"));
+}
+
+TEST_F(TransitionScreenTest, HeadsComeFromThePlayersRegistry) {
+  auto& players = PlayersManager::Instance();
+  players.SetLocalPlayerRole(PlayerRole::Shooting, "test");
+  players.SetLocalPlayerColor(PlayerColor::Pink);
+  players.SetLocalPlayerCharacter(PlayerCharacter::Bob);
+
+  manager->ShowTransitionScreen({true, ""});
+
+  PlayersHeadsDisplay& heads = *Transition().headsDisplay;
+  EXPECT_EQ(heads.shooterHead->SpriteName(), "Head_Bob_Pink");
+  // No mate yet: its character is undefined, which draws as Bob.
+  EXPECT_EQ(heads.driverHead->SpriteName(), "Head_Bob_Blue");
+  EXPECT_FLOAT_EQ(heads.shooterGroup->GetTransform().LocalScale().x, 2.0f);
+  EXPECT_FLOAT_EQ(heads.driverGroup->GetTransform().LocalScale().x, 1.1f);
 }
 
 struct HeadsCase {
