@@ -87,7 +87,7 @@ std::string AppController::BuildRoomId(const std::string& baseRoomId) {
 }
 
 std::string AppController::GetStartingBaseRoomId() const {
-  const auto& pairing = UserDataManager::Instance().PairedWith();
+  const auto& pairing = UserDataManager::userData->pairedWith;
   if (!pairing || pairing->isLocalPlayerRoomOwner || IsBlank(pairing->mateShortId)) return _localUserShortId;
   return pairing->mateShortId;
 }
@@ -97,7 +97,7 @@ bool AppController::IsLocalPlayerRoomOwner() const {
 }
 
 bool AppController::IsMateClientVersionMoreRecent() const {
-  const auto& pairing = UserDataManager::Instance().PairedWith();
+  const auto& pairing = UserDataManager::userData->pairedWith;
   return pairing && !pairing->clientVersion.empty() &&
          Utils::CompareVersions(pairing->clientVersion, ApplicationVersion()) == 1;
 }
@@ -216,7 +216,7 @@ platform::Task<void> AppController::StartupSecondHalf(std::string entityId) {
   _localUserPlayFabId = entityId;
   platform::LogInfo("AppController::OnPlayFabConnection : Local playFabId is : " + entityId);
 
-  UserDataManager::Instance().UpdatePlayfabDisplayNameAndLanguage(
+  UserDataManager::UpdatePlayfabDisplayNameAndLanguage(
       [] { PushNotificationsManager::InitFcm(); });
 
   co_await QyrPlayFabAPI::PlayerData::SetClientVersionNumberAsync(ApplicationVersion());
@@ -250,7 +250,7 @@ platform::Task<void> AppController::StartupSecondHalf(std::string entityId) {
 
   QyrAnalytics::LoadingEvent("FINISH");
   Progress(0.9f, "Loading Player Data");
-  const bool loaded = co_await UserDataManager::Instance().Init();
+  const bool loaded = co_await UserDataManager::Init();
   if (!self) co_return;
   Progress(1.0f, "Loading Lobby");
 
@@ -259,7 +259,7 @@ platform::Task<void> AppController::StartupSecondHalf(std::string entityId) {
     ShowQuitPopup();
     co_return;
   }
-  _localUserShortId = UserDataManager::Instance().ShortId();
+  _localUserShortId = UserDataManager::userData->shortId;
   platform::LogInfo("AppController::OnPlayFabConnection : Local shortId is : " + _localUserShortId);
   QyrAnalytics::LoadingEvent("Initializing_player_data");
   _startupEnded = true;
@@ -295,14 +295,14 @@ void AppController::ShowQuitPopup() {
 void AppController::ConnectToRoom(const std::string& baseCode) { _roomConnectionController->Connect(BuildRoomId(baseCode)); }
 
 void AppController::OnConnectedToRoom() {
-  const bool hasPlayedTutorial = UserDataManager::Instance().HasPlayedTutorial();
+  const bool hasPlayedTutorial = UserDataManager::userData->hasPlayedTutorial;
   PlayersManager::Instance().InstantiateLocalPlayer(_playerPrefab, IsLocalPlayerRoomOwner(), _localUserPlayFabId,
                                                     hasPlayedTutorial, *_realtime);
   if (_gameplayController->Running()) {
     _gameplayController->OnReconnection();
     return;
   }
-  _lobbyManager->Init(_localUserShortId, UserDataManager::Instance().PairedWith().has_value(), IsLocalPlayerRoomOwner());
+  _lobbyManager->Init(_localUserShortId, UserDataManager::userData->pairedWith.has_value(), IsLocalPlayerRoomOwner());
   ShowLobby();
 }
 
@@ -321,11 +321,11 @@ void AppController::OnNewQyrPlayerInstanciated(QyrPlayer& player) {
 platform::FireAndForget AppController::OnMateConnected(std::string mateId) {
   platform::Ref<AppController> self(this);
   const auto namesSomeoneElse = [&] {
-    const auto& pairing = UserDataManager::Instance().PairedWith();
+    const auto& pairing = UserDataManager::userData->pairedWith;
     return !pairing || pairing->matePlayFabId != mateId;
   };
   if (namesSomeoneElse()) {
-    co_await UserDataManager::Instance().UpdatePairingData();
+    co_await UserDataManager::UpdatePairingData();
     if (!self) co_return;
   }
   if (namesSomeoneElse()) {
@@ -406,7 +406,7 @@ void AppController::OnShareLogsButtonClicked() {
   const std::string text = Format(
       "Version:{0}-{1}\nRoom id: {2}; local player is room owner: {3}\n\nPlayFabData:\n{4}\n\nGame infos:\n{5}\n\nLogs:\n{6}",
       {ApplicationVersion(), std::to_string(_bundleVersionCode), _roomConnectionController->CurrentRoomId(),
-       IsLocalPlayerRoomOwner() ? "True" : "False", UserDataManager::Instance().UserDataText(),
+       IsLocalPlayerRoomOwner() ? "True" : "False", UserDataManager::userData->ToString(),
        DebugInfos::Instance().GetDebugInfos(), _QyrLogHandler->GetAllLogs()});
   platform::os::OsServices::Current().Share({"Share logs", "Logs from Vantrel", text});
 }
