@@ -129,7 +129,7 @@ void AppController::Awake() {
   QyrPlayer::OnNewPlayerInstanciatedEvent().Subscribe(this, &AppController::OnNewQyrPlayerInstanciated);
 
   _roomConnectionController =
-      std::make_unique<RoomConnectionController>(*_realtime, _maxRoomConnexionRetry, _roomRetryTimeIncreasePas);
+      std::make_unique<RoomConnectionController>(_realtime, _maxRoomConnexionRetry, _roomRetryTimeIncreasePas);
   _roomConnectionController->OnRealTimeConnectedEvent.Subscribe(this, &AppController::OnConnectedToRoom);
   _roomConnectionController->OnPotentialRoomOwnerChangeEvent.Subscribe(this, &AppController::OnPotentialRoomOwnerChange);
   _roomConnectionController->OnUnexpectedDisconnectEvent.Subscribe(this, &AppController::OnRoomUnexpectedDisconnection);
@@ -157,7 +157,7 @@ void AppController::Awake() {
   _lobbyManager->OnConnectToLocalRoomRequest.Subscribe(this, &AppController::OnConnectToLocalRoomRequest);
   _lobbyManager->OnStartGameClickedEvent.Subscribe([this] { StartGame(false, "Lobby join click"); });
 
-  _audioManager->OnAudioManagerInitialized.Subscribe(this, &AppController::OnAudioManagerInitialized);
+  AudioManager::OnAudioManagerInitialized->Subscribe(this, &AppController::OnAudioManagerInitialized);
   _gameplayController->OnQuitGameEvent.Subscribe(this, &AppController::OnQuitGameplay);
 }
 
@@ -187,7 +187,7 @@ platform::Task<void> AppController::StartupFirstHalf() {
   QyrAnalytics::AddProvider(std::make_shared<PlayfabAnalyticsProvider>());
   QyrAnalytics::AddProvider(std::make_shared<FirebaseAnalyticsProvider>());
   QyrAnalytics::AddProvider(std::make_shared<EngineAnalyticsProvider>());
-  _audioManager->Initialize();
+  AudioManager::Initialize();
   _screensManager->ShowLoadingScreen("");
   Progress(0.0f, "Loading Game Controller");
   _gameplayController->Init(*_debugCanvasHandler);
@@ -297,7 +297,7 @@ void AppController::ConnectToRoom(const std::string& baseCode) { _roomConnection
 void AppController::OnConnectedToRoom() {
   const bool hasPlayedTutorial = UserDataManager::userData->hasPlayedTutorial;
   PlayersManager::Instance().InstantiateLocalPlayer(_playerPrefab, IsLocalPlayerRoomOwner(), _localUserPlayFabId,
-                                                    hasPlayedTutorial, *_realtime);
+                                                    hasPlayedTutorial, _realtime);
   if (_gameplayController->Running()) {
     _gameplayController->OnReconnection();
     return;
@@ -313,8 +313,8 @@ void AppController::OnRoomUnexpectedDisconnection() {
   if (_gameplayController->Playing()) _gameplayController->PauseGame(true, false);
 }
 
-void AppController::OnNewQyrPlayerInstanciated(QyrPlayer& player) {
-  player.GetSceneObject().GetTransform().SetParent(&GetSceneObject().GetTransform());
+void AppController::OnNewQyrPlayerInstanciated(platform::Ref<QyrPlayer> player) {
+  player->GetSceneObject().GetTransform().SetParent(&GetSceneObject().GetTransform());
   PlayersManager::Instance().OnNewQyrPlayerInstantiated(player);
 }
 
@@ -378,9 +378,11 @@ void AppController::OnQuitGameplay() { ShowLobby(); }
 
 void AppController::OnAudioManagerInitialized() {
   if (LoadingScreen::Instance() && LoadingScreen::Instance()->IsShown()) {
-    AudioManager::PlayOneShot(UIMenusEvents::Instance().gameLogoJingle, platform::Vector3{});
+    if (auto audio = AudioManager::Instance(); audio && UIMenusEvents::instance()) {
+      audio->PlayOneShot(UIMenusEvents::instance()->gameLogoJingle, platform::Vector3{});
+    }
   }
-  MusicEvents::Instance().PlayMainMusic(MusicEvents::MainMusicType::MainMenu, true);
+  if (auto music = MusicEvents::instance()) music->PlayMainMusic(MusicEvents::MusicState::MainMenu, true);
 }
 
 void AppController::OnJoinDeeplinkRoom() { JoinDeeplinkRoom(); }
