@@ -1,5 +1,6 @@
 #include "scenes/OnlineTemplates.h"
 
+#include "online/DeepLinkManager.h"
 #include "online/PlayFabLogin.h"
 #include "online/QyrPlayer.h"
 #include "online/QyrRealtime.h"
@@ -13,4 +14,5 @@ void RegisterOnlineTemplates(platform::Engine& engine) {
 void AddOnlineComponents(platform::SceneObject& appRoot) {
   appRoot.AddComponent<QyrRealtime>();
   appRoot.AddComponent<PlayFabLogin>();
+  appRoot.AddComponent<DeepLinkManager>();
 }
