@@ -48,7 +48,9 @@ TEST(DeepLinkBuilderTest, InviteLinksAreReadAsTheyArriveFromEverySource) {
     const auto data = builder.ParseLink(c.url);
     std::string code = "unset";
     EXPECT_EQ(data && data->TryGetInviteCode(code), c.invite) << c.name;
-    if (c.invite) EXPECT_EQ(code, c.code) << c.name;
+    if (c.invite) {
+      EXPECT_EQ(code, c.code) << c.name;
+    }
   }
 }
 
