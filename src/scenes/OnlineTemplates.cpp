@@ -2,6 +2,7 @@
 
 #include "online/DeepLinkManager.h"
 #include "online/PlayFabLogin.h"
+#include "online/PushNotificationsManager.h"
 #include "online/QyrPlayer.h"
 #include "online/QyrRealtime.h"
 #include "platform/engine/Engine.h"
@@ -15,4 +16,5 @@ void AddOnlineComponents(platform::SceneObject& appRoot) {
   appRoot.AddComponent<QyrRealtime>();
   appRoot.AddComponent<PlayFabLogin>();
   appRoot.AddComponent<DeepLinkManager>();
+  appRoot.AddComponent<PushNotificationsManager>();
 }
