@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "cloud/CloudFunctions.h"
+#include "online/PlayFabLogin.h"
 #include "online/PlayersManager.h"
 #include "online/QyrPlayer.h"
 #include "online/QyrRealtime.h"
@@ -71,6 +73,7 @@ struct OnlineFixture {
     config.install = InstallOnlineTestScene;
     config.startScene = TEST_SCENE;
     config.network.latency = 0.02;
+    config.installBackend = cloud::RegisterCloudFunctions;
     return config;
   }
 
@@ -91,6 +94,22 @@ struct OnlineFixture {
   RoomConnectionController& Controller(int device) { return *Driver(device)->controller; }
   platform::Ref<QyrRealtime> Realtime(int device) {
     return On(device, [] { return platform::Device::Current().GetEngine().FindObjectOfType<QyrRealtime>(); });
+  }
+  platform::Ref<PlayFabLogin> Login(int device) {
+    return On(device, [] { return platform::Device::Current().GetEngine().FindObjectOfType<PlayFabLogin>(); });
+  }
+  // Signs a device in and waits for the outcome; returns the entity id, empty on failure.
+  std::string SignIn(int device) {
+    auto outcome = std::make_shared<std::optional<std::string>>();
+    platform::EventToken token;
+    On(device, [&] {
+      token = Login(device)->OnPlayFabConnectionEvent.Subscribe(
+          [outcome](bool ok, const std::string& id) { *outcome = ok ? id : std::string(); });
+      Login(device)->Init();
+    });
+    harness.StepUntil([&] { return outcome->has_value(); }, 15, "sign-in outcome");
+    On(device, [&] { Login(device)->OnPlayFabConnectionEvent.Unsubscribe(token); });
+    return **outcome;
   }
   platform::Logger& Log(int device) { return harness.GetDevice(device).GetLog(); }
 
@@ -130,5 +149,16 @@ struct RoomDuo : OnlineFixture {
   platform::Ref<QyrPlayer> LocalPlayer(int device) { return Players(device).LocalPlayerHandler().Player(); }
   platform::Ref<QyrPlayer> Mate(int device) { return Players(device).MateHandler().Player(); }
 };
+
+}  // namespace online::testing
+
+namespace online::testing {
+
+// Steps the harness until the task ends; its result, or its exception rethrown.
+template <class T>
+decltype(auto) Await(platform::sim::DuoHarness& harness, const platform::Task<T>& task, double limit = 15) {
+  harness.StepUntil([&] { return task.IsCompleted(); }, limit, "task");
+  return task.Result();
+}
 
 }  // namespace online::testing
