@@ -1,12 +1,8 @@
 #include "platform/engine/Component.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
-
 #include "platform/engine/Engine.h"
 #include "platform/engine/Logger.h"
+#include "platform/engine/TypeName.h"
 
 namespace platform {
 
@@ -40,12 +36,7 @@ bool Component::IsActiveAndEnabled() const {
 }
 
 std::string Component::TypeName() const {
-  const char* mangled = typeid(*this).name();
-  int status = 0;
-  std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-  std::string name = status == 0 && demangled ? demangled.get() : mangled;
-  auto colon = name.rfind("::");
-  return colon == std::string::npos ? name : name.substr(colon + 2);
+  return SimpleTypeName(typeid(*this));
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {

@@ -1,0 +1,34 @@
+#include "progression/MissionManager.h"
+
+#include "platform/engine/Logger.h"
+#include "progression/PlayFabMissionDataProvider.h"
+
+platform::Task<void> MissionManager::Initialize(std::shared_ptr<IMissionDataProvider> provider) {
+  if (!provider) {
+    platform::LogError("MissionManager::Initialize : Data provider not set. Call SetDataProvider before initializing.");
+    provider = std::make_shared<PlayFabMissionDataProvider>();
+  }
+  provider_ = provider;
+  if (initialized_) {
+    platform::LogWarning("MissionManager::Initialize : Already initialized.");
+    co_return;
+  }
+  try {
+    if (auto levels = co_await provider->GetLevelsConfigurationAsync()) levels_ = std::move(*levels);
+  } catch (const std::exception& error) {
+    platform::LogError("MissionManager::Initialize : failed to load the level configuration: " +
+                       std::string(error.what()));
+  }
+  try {
+    if (auto progression = co_await provider->GetPlayerProgressionAsync()) progression_ = std::move(*progression);
+  } catch (const std::exception& error) {
+    platform::LogError("MissionManager::Initialize : failed to load the player progression: " +
+                       std::string(error.what()));
+  }
+  initialized_ = true;
+}
+
+void MissionManager::SetActiveObjectiveScore(int amount) {
+  const auto found = activeObjectiveProgress_.find("EarnScore");
+  if (found != activeObjectiveProgress_.end()) found->second = amount;
+}
