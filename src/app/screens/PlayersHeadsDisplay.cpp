@@ -1,12 +1,9 @@
 #include "app/screens/PlayersHeadsDisplay.h"
 
+#include "online/PlayersManager.h"
 #include "platform/engine/Vector3.h"
 
 namespace {
-
-PlayerColor Opposite(PlayerColor color) {
-  return color == PlayerColor::Blue ? PlayerColor::Pink : PlayerColor::Blue;
-}
 
 void ScaleAll(const platform::Ref<platform::SceneObject>& object, float scale) {
   if (object) object->GetTransform().SetLocalScale(platform::Vector3(scale, scale, scale));
@@ -15,12 +12,14 @@ void ScaleAll(const platform::Ref<platform::SceneObject>& object, float scale) {
 }  // namespace
 
 void PlayersHeadsDisplay::SetImages() {
-  SetImages(PlayerColor::Blue, true, PlayerCharacter::Alice, PlayerCharacter::Alice);
+  const PlayersManager& players = PlayersManager::Instance();
+  SetImages(players.GetShooterColor(), !players.IsLocalPlayerShooter(), players.GetLocalPlayerSafeCharacter(),
+            players.GetMateSafeCharacter());
 }
 
 void PlayersHeadsDisplay::SetImages(PlayerColor shooterColor, bool localPlayerDrives, PlayerCharacter localCharacter,
                                     PlayerCharacter mateCharacter) {
-  PlayerColor driverColor = Opposite(shooterColor);
+  PlayerColor driverColor = PlayersManager::GetOppositeColor(shooterColor);
   PlayerCharacter driverCharacter = localPlayerDrives ? localCharacter : mateCharacter;
   PlayerCharacter shooterCharacter = localPlayerDrives ? mateCharacter : localCharacter;
   SetHead(driverHead, driverBubble, driverColor, driverCharacter);

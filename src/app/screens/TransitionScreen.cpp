@@ -1,5 +1,7 @@
 #include "app/screens/TransitionScreen.h"
 
+#include "app/audio/AudioManager.h"
+#include "app/audio/UIMenusEvents.h"
 #include "platform/engine/Logger.h"
 #include "platform/tween/Tween.h"
 
@@ -46,7 +48,7 @@ bool TransitionScreen::OpenCurtain() {
   if (_isShowing) return false;
   _isShowing = true;
   if (_canvasGroup) _canvasGroup->blocksRaycasts = true;
-  if (_animator) _animator->SetTrigger(ShowKey);
+  if (_animator) _animator->SetTrigger(ShowKey());
   return true;
 }
 
@@ -54,13 +56,20 @@ bool TransitionScreen::CloseCurtain() {
   if (!_isShowing) return false;
   _isShowing = false;
   if (_canvasGroup) _canvasGroup->blocksRaycasts = false;
-  if (_animator) _animator->SetTrigger(HideKey);
+  if (_animator) _animator->SetTrigger(HideKey());
   return true;
 }
 
 void TransitionScreen::Show() {
   if (!OpenCurtain()) return;
   QyrScreen::Show();
+  auto audio = AudioManager::Instance();
+  auto sounds = UIMenusEvents::instance();
+  if (!audio || !sounds) {
+    platform::LogWarning("TransitionScreen::Show : no audio front end or menu sounds, the start sound is skipped");
+    return;
+  }
+  audio->PlayOneShot(sounds->gameStarts, platform::Vector3());
 }
 
 void TransitionScreen::Hide() {

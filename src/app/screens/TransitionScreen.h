@@ -25,8 +25,9 @@ class TransitionScreen : public QyrScreen<TransitionScreenInitParams>, public pl
  public:
   using InitParams = TransitionScreenInitParams;
 
-  static inline const int ShowKey = platform::render::Animator::StringToHash("Show");
-  static inline const int HideKey = platform::render::Animator::StringToHash("Hide");
+  // The animator triggers, by the device's id of their names.
+  static int ShowKey() { return platform::render::Animator::StringToHash("Show"); }
+  static int HideKey() { return platform::render::Animator::StringToHash("Hide"); }
 
   std::vector<platform::Ref<platform::SceneObject>> animationObjects;
   platform::Ref<platform::ui::Text> text;
