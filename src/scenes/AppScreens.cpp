@@ -116,7 +116,8 @@ AppScreensConfig AppScreensConfig::FromFile(const std::filesystem::path& file) {
   return config;
 }
 
-Ref<ScreensManager> BuildAppScreens(const Ref<SceneObject>& parent) {
+Ref<ScreensManager> BuildAppScreens(const Ref<SceneObject>& parent,
+                                    const std::function<void(ScreensManager&)>& fillScreens) {
   const std::filesystem::path dataFile = VANTREL_DATA_DIR "/screens.json";
   auto config = AppScreensConfig::FromFile(dataFile);
   auto transitionController = std::make_shared<platform::render::AnimatorController>(
@@ -261,6 +262,7 @@ Ref<ScreensManager> BuildAppScreens(const Ref<SceneObject>& parent) {
     pending.push_back(root);
   }
 
+  if (fillScreens) fillScreens(*manager);
   for (const auto& object : pending) object->SetActive(true);
   managerObject->SetActive(true);
   return manager;

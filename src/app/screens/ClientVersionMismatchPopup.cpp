@@ -1,6 +1,7 @@
 #include "app/screens/ClientVersionMismatchPopup.h"
 
 #include "app/common/Utils.h"
+#include "platform/ui/RichText.h"
 
 namespace {
 
@@ -30,6 +31,10 @@ void ClientVersionMismatchPopup::Init(InitParams initParams) {
     if (_mainButton) _mainButton->onClick.AddListener(this, &ClientVersionMismatchPopup::OnOkClicked);
   }
 
-  if (!message.empty()) message = ReplaceAll(std::move(message), _mateDisplayNameKey, initParams.mateDisplayName);
+  // The name comes from the other player: markup in it is shown as written.
+  if (!message.empty()) {
+    message =
+        ReplaceAll(std::move(message), _mateDisplayNameKey, platform::ui::RichText::Escape(initParams.mateDisplayName));
+  }
   if (_incentiveText) _incentiveText->SetText(message);
 }

@@ -23,7 +23,7 @@ TEST_P(ClientVersionMismatchPopupTest, MessageAndButtonFollowWhoIsOutdated) {
   f.manager->ShowClientVersionMismatchPopup("Bo", c.localClientIsOutdated, c.fromPairingFail);
   f.Frame();
   auto& popup = *f.manager->_clientVersionMismatchPopup;
-  EXPECT_EQ(popup._incentiveText->GetText(), c.message);
+  EXPECT_EQ(popup._incentiveText->PlainText(), c.message);
   EXPECT_EQ(popup._buttonText->GetText(), c.button);
 
   ASSERT_TRUE(f.Tap("ClientVersionMismatchPopup/Content/MainButton"));
@@ -40,6 +40,13 @@ INSTANTIATE_TEST_SUITE_P(
         VersionCase{false, true, "Bo must update the app before you can play together.", "OK", false},
         VersionCase{true, true, "Your app is out of date. Update it to keep playing with your mate.", "UPDATE", true},
         VersionCase{false, false, "Your app is out of date. Update it to keep playing with your mate.", "OK", false}));
+
+TEST(ClientVersionMismatchPopupTest, MarkupInTheMateNameIsShownAsWritten) {
+  ScreensFixture f;
+  f.manager->ShowClientVersionMismatchPopup("<b>Bo</b>", false, true);
+  EXPECT_EQ(f.manager->_clientVersionMismatchPopup->_incentiveText->PlainText(),
+            "<b>Bo</b> must update the app before you can play together.");
+}
 
 TEST(ClientVersionMismatchPopupTest, OpeningTwiceLeavesOneListener) {
   ScreensFixture f;

@@ -186,3 +186,16 @@ TEST(ScreensManagerTest, HideOperationsSendNoAnalytics) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AppScreensTest, ScreensWakeWithWhatTheFillerSet) {
+  platform::testing::DeviceFixture f;
+  BuildAppScreens(platform::SceneObject::Create("AppRoot"), [](ScreensManager& manager) {
+    EXPECT_FALSE(manager._loadingScreen->GetSceneObject().ActiveSelf());
+    manager._loadingScreen->_fadeTime = 0;
+  });
+  EXPECT_TRUE(f.device.GetLog().Contains(platform::LogType::Error, "LoadingScreen::Awake : fade time must be above 0"));
+}
+
+}  // namespace
