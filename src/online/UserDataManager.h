@@ -13,6 +13,7 @@
 #include "platform/engine/DeviceLocal.h"
 #include "platform/engine/Task.h"
 #include "platform/json/EnumNames.h"
+#include "platform/json/JsonTypes.h"
 
 // Holds the signed-in player's backend record and is the one client of the cloud functions
 // about the account, the pairing and the friends. No call throws: failures are logged and
@@ -68,10 +69,14 @@ class UserDataManager {
   // requests ends, either way.
   static void UpdatePlayfabDisplayNameAndLanguage(std::function<void()> done);
 
+  // A finished duo run: the duo's leaderboard entry, keyed by the mate's code, and the mission score.
   static void OnNewScore(std::int32_t newScore, bool isLocalPlayerRoomOwner);
+  static void TryUploadScore(const std::string& shortId, std::int32_t score, bool isLocalPlayerRoomOwner);
 
  private:
-  struct UploadState;
+  struct FunctionOutcome;
+  static platform::Task<FunctionOutcome> Execute(std::string functionName, std::optional<platform::Json> parameter,
+                                                 bool generatePlayStreamEvent);
   static platform::FireAndForget SendUpload();
 };
 

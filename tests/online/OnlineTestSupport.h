@@ -151,3 +151,14 @@ struct RoomDuo : OnlineFixture {
 };
 
 }  // namespace online::testing
+
+namespace online::testing {
+
+// Steps the harness until the task ends; its result, or its exception rethrown.
+template <class T>
+decltype(auto) Await(platform::sim::DuoHarness& harness, const platform::Task<T>& task, double limit = 15) {
+  harness.StepUntil([&] { return task.IsCompleted(); }, limit, "task");
+  return task.Result();
+}
+
+}  // namespace online::testing
