@@ -4,6 +4,7 @@
 
 #include "app/ConnectivityChecker.h"
 #include "app/DebugInfos.h"
+#include "app/common/Utils.h"
 #include "app/QyrLogHandler.h"
 #include "app/analytics/EngineAnalyticsProvider.h"
 #include "app/analytics/FirebaseAnalyticsProvider.h"
@@ -31,6 +32,7 @@
 #include "platform/engine/DeviceLocal.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Logger.h"
+#include "platform/engine/Routine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 #include "platform/os/OsServices.h"
@@ -78,6 +80,7 @@ void QuitApplication() { platform::Device::Current().GetApplication().Quit(); }
 
 }  // namespace
 
+AppController::AppController() = default;
 AppController::~AppController() = default;
 
 platform::Event<float, const std::string&>& AppController::OnAppLoadingProgressEvent() { return *loadingProgress; }
@@ -164,7 +167,7 @@ void AppController::Awake() {
 void AppController::Start() { RunStartup(); }
 
 platform::FireAndForget AppController::RunStartup() {
-  platform::Ref<AppController> self(this);
+  auto self = platform::Ref<AppController>::FromThis(this);
   if (!_isFirstLaunch) {
     platform::LogWarning("AppController::Start : Start has been called more than once, check logic");
     co_return;
@@ -196,7 +199,7 @@ platform::Task<void> AppController::StartupFirstHalf() {
 }
 
 platform::FireAndForget AppController::OnPlayFabConnection(bool success, std::string entityId) {
-  platform::Ref<AppController> self(this);
+  auto self = platform::Ref<AppController>::FromThis(this);
   if (!success) {
     // Otherwise the loading screen would stay on its step for ever with no word to the player.
     platform::LogError("AppController::OnPlayFabConnection : sign-in failed, the start-up cannot go on");
@@ -212,7 +215,7 @@ platform::FireAndForget AppController::OnPlayFabConnection(bool success, std::st
 }
 
 platform::Task<void> AppController::StartupSecondHalf(std::string entityId) {
-  platform::Ref<AppController> self(this);
+  auto self = platform::Ref<AppController>::FromThis(this);
   _localUserPlayFabId = entityId;
   platform::LogInfo("AppController::OnPlayFabConnection : Local playFabId is : " + entityId);
 
@@ -263,7 +266,7 @@ platform::Task<void> AppController::StartupSecondHalf(std::string entityId) {
   platform::LogInfo("AppController::OnPlayFabConnection : Local shortId is : " + _localUserShortId);
   QyrAnalytics::LoadingEvent("Initializing_player_data");
   _startupEnded = true;
-  if (DeepLinkManager::Instance().HasDeepLink()) {
+  if (auto links = DeepLinkManager::Instance(); links && links->HasDeeplinkData()) {
     JoinDeeplinkRoom();
   } else {
     ConnectToRoom(GetStartingBaseRoomId());
@@ -314,12 +317,12 @@ void AppController::OnRoomUnexpectedDisconnection() {
 }
 
 void AppController::OnNewQyrPlayerInstanciated(platform::Ref<QyrPlayer> player) {
-  player->GetSceneObject().GetTransform().SetParent(&GetSceneObject().GetTransform());
+  player->GetSceneObject().SetParent(platform::Ref<platform::SceneObject>::FromThis(&GetSceneObject()));
   PlayersManager::Instance().OnNewQyrPlayerInstantiated(player);
 }
 
 platform::FireAndForget AppController::OnMateConnected(std::string mateId) {
-  platform::Ref<AppController> self(this);
+  auto self = platform::Ref<AppController>::FromThis(this);
   const auto namesSomeoneElse = [&] {
     const auto& pairing = UserDataManager::userData->pairedWith;
     return !pairing || pairing->matePlayFabId != mateId;
@@ -387,14 +390,20 @@ void AppController::OnAudioManagerInitialized() {
 
 void AppController::OnJoinDeeplinkRoom() { JoinDeeplinkRoom(); }
 
-platform::FireAndForget AppController::JoinDeeplinkRoom() {
-  platform::Ref<AppController> self(this);
-  if (_gameplayController->Running()) co_return;
-  DeepLinkManager& links = DeepLinkManager::Instance();
-  const std::optional<std::string> code = links.HeldDeepLink() ? links.HeldDeepLink()->TryGetInviteCode() : std::nullopt;
-  links.ClearDeepLink();
-  if (code) co_await _lobbyManager->ConnectToMateRoom(*code);
-  if (!self) co_return;
+void AppController::JoinDeeplinkRoom() {
+  if (_gameplayController->Running()) return;
+  auto links = DeepLinkManager::Instance();
+  if (!links) return;
+  std::string code;
+  if (links->HasDeeplinkData() && links->CurrentDeepLinkData()->TryGetInviteCode(code)) {
+    _lobbyManager->ConnectToMateRoom(code);
+  }
+  links->ClearDeepLink();
+  if (_roomConnectionController->IsDisconnected()) StartRoutine(FallBackToStartingRoom());
+}
+
+platform::Routine AppController::FallBackToStartingRoom() {
+  co_await platform::WaitWhile{[this] { return _lobbyManager->IsPairingRequestInFlight(); }};
   // A link that leads to no room (it names the current mate, or its pairing is refused) would leave the
   // device with no room and no lobby: the starting room takes over.
   if (_roomConnectionController->IsDisconnected()) ConnectToRoom(GetStartingBaseRoomId());

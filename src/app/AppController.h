@@ -7,6 +7,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Routine.h"
 #include "platform/engine/Task.h"
 
 class AudioManager;
@@ -38,6 +39,7 @@ class AppController : public platform::Component {
   int _maxLogRecordsAmount = 500;
   int _bundleVersionCode = 1;
 
+  AppController();
   ~AppController() override;
 
   // base + "#" + the application version: two versions never meet in one room.
@@ -83,7 +85,8 @@ class AppController : public platform::Component {
   void OnQuitGameplay();
   void OnAudioManagerInitialized();
   void OnJoinDeeplinkRoom();
-  platform::FireAndForget JoinDeeplinkRoom();
+  void JoinDeeplinkRoom();
+  platform::Routine FallBackToStartingRoom();
   void OnUserLostInternetConnectivity();
   void OnSimulateRoomDisconnectionClicked();
   void OnLostFocusOrAppPaused();

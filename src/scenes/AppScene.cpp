@@ -46,7 +46,7 @@ void BuildAppScene(platform::Scene&) {
   AddConnectivityChecker(root, servicesConfig);
   auto app = root->AddComponent<AppController>();
 
-  auto screens = BuildAppScreens(root);
+  auto screens = BuildAppScreens(root, FillLobbyScreens);
   auto audio = BuildAudioServices(root, LoadSoundEventsConfig());
   auto debug = BuildDebugCanvas(root, servicesConfig);
   auto gameplay = platform::SceneObject::Create("GameplayController", root)->AddComponent<GameplayController>();

@@ -91,6 +91,7 @@ class AppStartupTest : public ::testing::Test {
 
 TEST_F(AppStartupTest, FirstStartWalksTheLoadingStepsInOrderAndJoinsTheOwnCodesRoom) {
   StartApps();
+  Harness().StepFor(1);
   EXPECT_TRUE(Visible(0, "AppRoot/ScreensCanvas/LoadingScreen/Content"));
   Harness().StepUntil([&] { return InRoom(0) && InRoom(1); }, 30, "both devices in their starting rooms");
 
@@ -108,6 +109,13 @@ TEST_F(AppStartupTest, FirstStartWalksTheLoadingStepsInOrderAndJoinsTheOwnCodesR
     EXPECT_TRUE(OnDevice<bool>(i, [&](platform::Device&) { return app->IsLocalPlayerRoomOwner(); }));
   }
   EXPECT_NE(App(0)->LocalUserShortId(), App(1)->LocalUserShortId());
+  Harness().StepFor(1.5);
+  EXPECT_EQ(OnDevice<std::string>(
+                0, [](platform::Device& d) { return ScriptedPlayer(d).TextOf("AppRoot/ScreensCanvas/LoadingScreen/Content/Step"); }),
+            "Loading Lobby");
+  EXPECT_EQ(OnDevice<std::string>(
+                0, [](platform::Device& d) { return ScriptedPlayer(d).TextOf("AppRoot/ScreensCanvas/LoadingScreen/Content/Percent"); }),
+            "100%");
 }
 
 TEST_F(AppStartupTest, VersionListedAmongOthersPassesAndAMissingOneShowsTheForcedUpdateAndJoinsNoRoom) {
@@ -128,8 +136,14 @@ TEST_F(AppStartupTest, VersionListedAmongOthersPassesAndAMissingOneShowsTheForce
 }
 
 TEST_F(AppStartupTest, AFailedTitleDataReadCountsAsUpToDate) {
-  Backend().TransportOf(Harness().GetDevice(0)).DropRequests("GetTitleData", -1);
   StartApps();
+  // Only the version check's read fails: the progression's title data came before it.
+  auto& transport = Backend().TransportOf(Harness().GetDevice(0));
+  harness_->On(0, [&](platform::Device&) {
+    AppController::OnAppLoadingProgressEvent().Subscribe([&](float, const std::string& text) {
+      if (text == "Checking for Update") transport.DropRequests("GetTitleData", 1);
+    });
+  });
   Harness().StepUntil([&] { return InRoom(0); }, 60, "the room after the failed version check");
   EXPECT_TRUE(OnDevice<bool>(0, [](platform::Device& d) {
     return d.GetLog().Contains(platform::LogType::Log, "PlayFab error: Failed to retrieve title data");
