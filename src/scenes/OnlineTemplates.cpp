@@ -1,6 +1,8 @@
 #include "scenes/OnlineTemplates.h"
 
+#include "online/DeepLinkManager.h"
 #include "online/PlayFabLogin.h"
+#include "online/PushNotificationsManager.h"
 #include "online/QyrPlayer.h"
 #include "online/QyrRealtime.h"
 #include "platform/engine/Engine.h"
@@ -13,4 +15,6 @@ void RegisterOnlineTemplates(platform::Engine& engine) {
 void AddOnlineComponents(platform::SceneObject& appRoot) {
   appRoot.AddComponent<QyrRealtime>();
   appRoot.AddComponent<PlayFabLogin>();
+  appRoot.AddComponent<DeepLinkManager>();
+  appRoot.AddComponent<PushNotificationsManager>();
 }
