@@ -2,6 +2,7 @@
 
 #include "app/common/RichTextExtensionMethods.h"
 #include "app/common/Utils.h"
+#include "online/GameCodeSharer.h"
 #include "online/PlayersManager.h"
 #include "online/UserDataManager.h"
 #include "platform/engine/Logger.h"
@@ -75,9 +76,7 @@ void LobbyMainButton::Redraw() {
 
 void LobbyMainButton::OnMainButtonClick() {
   switch (_displayMode) {
-    case State::NoMate:
-      platform::LogWarning("LobbyMainButton::OnMainButtonClick : code sharing is not available yet");
-      break;
+    case State::NoMate: GameCodeSharer::ShareCode(UserDataManager::userData->shortId); break;
     case State::CanReady: OnReadyClickEvent.Invoke(); break;
     case State::MateReady: OnJoinClickEvent.Invoke(); break;
     default:

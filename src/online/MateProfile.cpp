@@ -1,5 +1,7 @@
 #include "online/MateProfile.h"
 
+#include <utility>
+
 #include "app/common/Utils.h"
 #include "platform/engine/Logger.h"
 #include "platform/input/Input.h"
@@ -21,7 +23,8 @@ void MateProfile::OnDestroy() {
 }
 
 void MateProfile::Update() {
-  if (!_kickPanelShown || !Input::GetMouseButtonDown(0) || !_kickPanel) return;
+  bool pressedHere = std::exchange(_pressedSinceLastFrame, false);
+  if (pressedHere || !_kickPanelShown || !Input::GetMouseButtonDown(0) || !_kickPanel) return;
   auto rect = _kickPanel->GetComponent<platform::ui::RectTransform>();
   auto pointer = Input::MousePosition();
   if (!rect || !platform::ui::RectTransformUtility::RectangleContainsScreenPoint(*rect, {pointer.x, pointer.y})) {
@@ -92,6 +95,7 @@ void MateProfile::HideIfClickedOutside(const platform::Ref<platform::ui::RectTra
 }
 
 void MateProfile::OnMainButtonClicked() {
+  _pressedSinceLastFrame = true;
   if (_mateDisplayParams) {
     _kickPanelShown = !_kickPanelShown;
     RefreshKickPanel();
@@ -101,6 +105,7 @@ void MateProfile::OnMainButtonClicked() {
 }
 
 void MateProfile::OnKickButtonClicked() {
+  _pressedSinceLastFrame = true;
   if (_kickPanelShown) {
     OnKickTouchedEvent.Invoke();
     HideKickPanel();

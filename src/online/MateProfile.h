@@ -48,5 +48,7 @@ class MateProfile : public LobbyProfile {
 
   platform::Ref<platform::ui::Button> _mainButton;
   bool _kickPanelShown = false;
+  // A press that reached one of the profile's buttons is not a press outside the panel.
+  bool _pressedSinceLastFrame = false;
   std::optional<LobbyPlayerDisplayParams> _mateDisplayParams;
 };

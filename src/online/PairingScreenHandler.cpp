@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/analytics/QyrAnalytics.h"
-#include "platform/engine/Logger.h"
+#include "online/GameCodeSharer.h"
 
 namespace {
 bool IsBlank(unsigned char c) {
@@ -89,6 +89,6 @@ void PairingScreenHandler::OnCheckButtonClicked() {
 }
 
 void PairingScreenHandler::OnShareButtonClicked() {
-  platform::LogWarning("PairingScreenHandler::OnShareButtonClicked : code sharing is not available yet");
+  GameCodeSharer::ShareCode(_localPlayerId ? _localPlayerId->GetText() : std::string());
   QyrAnalytics::ButtonEvent("CODE_SHARE");
 }

@@ -99,7 +99,12 @@ class LobbyTestAppRoot : public platform::Component {
     GetComponent<PlayFabLogin>()->OnPlayFabConnectionEvent.Subscribe(
         [this](bool ok, const std::string& id) { OnSignedIn(ok, id); });
   }
-  void Start() override { GetComponent<PlayFabLogin>()->Init(); }
+  // Off: the device waits for Begin, as a phone not yet opened.
+  bool startOnFirstFrame = true;
+  void Start() override {
+    if (startOnFirstFrame) Begin();
+  }
+  void Begin() { GetComponent<PlayFabLogin>()->Init(); }
   void Update() override { connection->Update(GetSceneObject().GetEngine().GetTime().UnscaledDeltaTime()); }
 
   static std::string BuildRoomId(const std::string& base) {

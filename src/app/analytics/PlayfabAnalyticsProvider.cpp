@@ -1,5 +1,6 @@
 #include "app/analytics/PlayfabAnalyticsProvider.h"
 
+#include "online/PlayFabLogin.h"
 #include "online/PlayersManager.h"
 #include "platform/backend/BackendClient.h"
 #include "platform/engine/Device.h"
@@ -42,7 +43,8 @@ platform::Json ValueJson(const AnalyticsValue& value) {
 
 void PlayfabAnalyticsProvider::Send(const std::string& eventName, const std::string& data, bool isPlayStream) {
   auto& client = platform::backend::BackendClient::Current();
-  if (!client.IsSignedIn()) {
+  const std::optional<platform::backend::EntityKey>& entity = *PlayFabLogin::playerEntityKey;
+  if (!client.IsSignedIn() || !entity) {
     platform::backend::BackendErrorCode code = platform::backend::BackendErrorCode::NotAuthenticated;
     platform::backend::BackendError error;
     error.error = platform::backend::CodeName(code);
@@ -50,9 +52,8 @@ void PlayfabAnalyticsProvider::Send(const std::string& eventName, const std::str
     error.httpStatus = platform::backend::HttpStatus(code);
     throw platform::backend::BackendException(std::move(error));
   }
-  platform::backend::EntityKey entity = client.Entity();
   platform::Json event{
-      {"Entity", {{"Id", entity.Id}, {"Type", entity.Type}}},
+      {"Entity", {{"Id", entity->Id}, {"Type", entity->Type}}},
       {"EventNamespace", "custom"},
       {"Name", eventName},
       {"PayloadJSON", data.empty() ? NO_DATA : data},

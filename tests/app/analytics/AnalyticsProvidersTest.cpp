@@ -9,6 +9,7 @@
 #include "app/analytics/FirebaseAnalyticsProvider.h"
 #include "app/analytics/PlayfabAnalyticsProvider.h"
 #include "app/analytics/QyrAnalytics.h"
+#include "online/PlayFabLogin.h"
 #include "online/PlayersManager.h"
 #include "platform/analytics/AnalyticsRecorder.h"
 #include "platform/backend/BackendClient.h"
@@ -96,6 +97,7 @@ class AnalyticsProvidersTest : public ::testing::Test {
   void SignIn() {
     platform::backend::BackendClient::Current().Call("LoginWithCustomID", {{"CustomId", "a"}}, [](auto&) {});
     fixture.Frame();
+    *PlayFabLogin::playerEntityKey = platform::backend::EntityKey{ENTITY_ID, "title_player_account"};
     backend->requests.clear();
   }
   std::vector<std::string> Sent(const char* sdk) const {

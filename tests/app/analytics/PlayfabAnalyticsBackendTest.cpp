@@ -4,6 +4,7 @@
 
 #include "app/analytics/PlayfabAnalyticsProvider.h"
 #include "app/analytics/QyrAnalytics.h"
+#include "online/PlayFabLogin.h"
 #include "platform/backend/BackendClient.h"
 #include "platform/backend/EmbeddedBackend.h"
 #include "platform/sim/DuoHarness.h"
@@ -25,6 +26,9 @@ TEST(PlayfabAnalyticsBackendTest, TextsNeedingEscapesReachTheBackendIntact) {
         [&](const platform::backend::BackendResult& result) { signedIn = result.Ok(); });
   });
   harness.StepUntil([&] { return signedIn; }, 5, "sign-in");
+  harness.On(0, [&](platform::Device&) {
+    *PlayFabLogin::playerEntityKey = platform::backend::BackendClient::Current().Entity();
+  });
 
   const std::string car = "Car \"Z\" \\ 2";
   harness.On(0, [&](platform::Device&) {
