@@ -1,5 +1,7 @@
 #include "scenes/AppServices.h"
 
+#include "scenes/SceneConfig.h"
+
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -34,25 +36,6 @@ void AppServicesConfig::Validate() const {
 }
 
 namespace {
-
-template <class T>
-T ReadConfig(const std::filesystem::path& file, void (*validate)(const T&)) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    platform::LogError("AppServices : cannot read " + file.string() + "; using the defaults");
-    return {};
-  }
-  std::stringstream text;
-  text << in.rdbuf();
-  try {
-    T config = platform::FromJsonText<T>(text.str());
-    validate(config);
-    return config;
-  } catch (const std::exception& error) {
-    platform::LogError("AppServices : " + file.string() + " is not valid (" + error.what() + "); using the defaults");
-    return {};
-  }
-}
 
 platform::audio::EventReference Event(const std::string& path) {
   return {path};
@@ -106,11 +89,11 @@ Ref<ui::Toggle> MakeToggle(const std::string& name, const Ref<SceneObject>& cont
 }  // namespace
 
 AppServicesConfig LoadAppServicesConfig(const std::filesystem::path& file) {
-  return ReadConfig<AppServicesConfig>(file, [](const AppServicesConfig& config) { config.Validate(); });
+  return LoadSceneConfig<AppServicesConfig>(file);
 }
 
 SoundEventsConfig LoadSoundEventsConfig(const std::filesystem::path& file) {
-  return ReadConfig<SoundEventsConfig>(file, [](const SoundEventsConfig&) {});
+  return LoadSceneConfig<SoundEventsConfig>(file);
 }
 
 Ref<AudioManager> BuildAudioServices(const Ref<SceneObject>& parent, const SoundEventsConfig& sounds) {
