@@ -194,9 +194,10 @@ inline void InstallLobbyScene(platform::Device& device) {
 // Two (or more) devices, each with the app's screens, the lobby and the routing above, on the harness's
 // room server and backend.
 struct LobbyDuo {
-  static platform::sim::HarnessConfig Config(int devices = 2) {
+  static platform::sim::HarnessConfig Config(int devices = 2, std::uint64_t seed = 1) {
     platform::sim::HarnessConfig config;
     config.devices = devices;
+    config.seed = seed;
     config.install = InstallLobbyScene;
     config.startScene = SCENE;
     config.network.latency = 0.02;
@@ -204,8 +205,8 @@ struct LobbyDuo {
     return config;
   }
 
-  explicit LobbyDuo(int devices = 2, std::function<void(int, LobbyTestAppRoot&)> before = {})
-      : harness(Config(devices)) {
+  explicit LobbyDuo(int devices = 2, std::function<void(int, LobbyTestAppRoot&)> before = {}, std::uint64_t seed = 1)
+      : harness(Config(devices, seed)) {
     Server().SetCallLogEnabled(true);
     for (int i = 0; i < devices; ++i) {
       players.emplace_back(harness.GetDevice(i));
