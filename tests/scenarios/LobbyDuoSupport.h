@@ -80,19 +80,11 @@ class LobbyTestAppRoot : public platform::Component {
         [this] { lobby->UpdateIsLocalPlayerRoomOwner(IsLocalPlayerRoomOwner()); });
     QyrPlayer::OnNewPlayerInstanciatedEvent().Subscribe(
         [](platform::Ref<QyrPlayer> player) { PlayersManager::Instance().OnNewQyrPlayerInstantiated(player); });
+    // Member subscriptions: the registry outlives this object, and drops them once it is destroyed.
     auto& players = PlayersManager::Instance();
-    players.OnMateConnectedEvent.Subscribe([this](const std::string& id) { OnMateConnected(id); });
-    players.OnMateDisconnectedEvent.Subscribe([this] {
-      if (!running) lobby->OnMateDisconnected();
-    });
-    players.OnMateStateUpdateEvent.Subscribe([this](QyrPlayerStateEnum state) {
-      if (running) return;
-      if (PlayerHandler::IsGameplayState(state)) {
-        StartGame(false, "AppController::OnMateStateUpdate");
-      } else {
-        lobby->OnMateStateUpdate(state);
-      }
-    });
+    players.OnMateConnectedEvent.Subscribe(this, &LobbyTestAppRoot::OnMateConnectedEvent);
+    players.OnMateDisconnectedEvent.Subscribe(this, &LobbyTestAppRoot::OnMateDisconnected);
+    players.OnMateStateUpdateEvent.Subscribe(this, &LobbyTestAppRoot::OnMateStateUpdate);
     lobby->OnJoinedMateSuccessEvent.Subscribe([this](const std::string& code) { MoveTo(code); });
     lobby->OnConnectToLocalRoomRequest.Subscribe([this] { MoveTo(UserDataManager::userData->shortId); });
     lobby->OnStartGameClickedEvent.Subscribe([this] { StartGame(false, "Lobby join click"); });
@@ -115,6 +107,19 @@ class LobbyTestAppRoot : public platform::Component {
   }
 
  private:
+  void OnMateConnectedEvent(const std::string& id) { OnMateConnected(id); }
+  void OnMateDisconnected() {
+    if (!running) lobby->OnMateDisconnected();
+  }
+  void OnMateStateUpdate(QyrPlayerStateEnum state) {
+    if (running) return;
+    if (PlayerHandler::IsGameplayState(state)) {
+      StartGame(false, "AppController::OnMateStateUpdate");
+    } else {
+      lobby->OnMateStateUpdate(state);
+    }
+  }
+
   platform::FireAndForget OnSignedIn(bool ok, std::string id) {
     if (!ok) co_return;
     auto self = platform::Ref<LobbyTestAppRoot>::FromThis(this);
