@@ -1,5 +1,6 @@
 #include "LobbyDuoSupport.h"
 #include "online/PairingScreenHandler.h"
+#include "platform/os/OsServices.h"
 
 namespace lobby::testing {
 namespace {
@@ -12,6 +13,11 @@ TEST(LobbyPairingTest, TwoPlayersPairByCodeMeetInTheOwnersRoomWithOppositeColour
   duo.WaitInLobby(1);
   EXPECT_EQ(duo.Button(0), State::NoMate);
   EXPECT_EQ(duo.Player(0).TextOf(MAIN_BUTTON), "MATE CODE :  " + duo.Code(0));
+  duo.On(0, [&] { duo.Lobby(0)._screensManager->HideAllScreens(); });
+  ASSERT_TRUE(duo.Player(0).Tap(MAIN_BUTTON));
+  auto shares = duo.On(0, [] { return platform::os::OsServices::Current().Shares(); });
+  ASSERT_EQ(shares.size(), 1u);
+  EXPECT_NE(shares[0].text.find(duo.Code(0)), std::string::npos);
 
   duo.PairByCode(1, 0);
   EXPECT_EQ(duo.RoomOf(1), duo.RoomNamed(1, duo.Code(0)));
