@@ -186,3 +186,29 @@ TEST(LobbyDivorceTest, AFirstLaunchAsksForALookThenForAMate) {
 
 }  // namespace
 }  // namespace lobby::testing
+
+namespace lobby::testing {
+namespace {
+
+// The owner's device stops answering (its link is cut, and the room keeps it): the guest's un-pairing ends
+// alone after its time-out, in a room of its own, instead of waiting for ever under the loading overlay.
+TEST(LobbyDivorceTest, AnUnpairingWhoseMateNeverAnswersEndsAfterItsTimeOut) {
+  LobbyDuo duo(2, {}, 1, [](platform::sim::HarnessConfig& config) { config.roomServer.peerTimeout = 120; });
+  duo.PairByCode(1, 0);
+  duo.harness.StepFor(0.5);
+  duo.harness.SetRoomLinkCut(0, true);
+  auto task = duo.On(1, [&] { return duo.Lobby(1).GetDivorceManager().OnLocalPlayerRequestDivorce(); });
+  duo.harness.StepFor(DivorceManager::HANDSHAKE_TIMEOUT_SECONDS - 1);
+  EXPECT_FALSE(task.IsCompleted());
+  EXPECT_TRUE(duo.Players(1).IsMateConnected());
+  duo.WaitUntil([&] { return task.IsCompleted(); }, "the un-pairing ends", 5);
+  EXPECT_FALSE(duo.Record(1).pairedWith.has_value());
+  EXPECT_TRUE(duo.Log(1).Contains(platform::LogType::Warning, "this device finishes it alone"));
+  duo.WaitUntil([&] { return duo.RoomOf(1) == duo.RoomNamed(1, duo.Code(1)) && duo.InLobby(1); },
+                "the guest in its own room");
+  duo.harness.StepFor(1);
+  EXPECT_LT(duo.On(1, [] { return LoadingScreen::Instance()->Alpha(); }), 0.01f);
+}
+
+}  // namespace
+}  // namespace lobby::testing

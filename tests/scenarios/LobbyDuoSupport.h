@@ -210,8 +210,13 @@ struct LobbyDuo {
     return config;
   }
 
-  explicit LobbyDuo(int devices = 2, std::function<void(int, LobbyTestAppRoot&)> before = {}, std::uint64_t seed = 1)
-      : harness(Config(devices, seed)) {
+  explicit LobbyDuo(int devices = 2, std::function<void(int, LobbyTestAppRoot&)> before = {}, std::uint64_t seed = 1,
+                    const std::function<void(platform::sim::HarnessConfig&)>& configure = {})
+      : harness([&] {
+          auto config = Config(devices, seed);
+          if (configure) configure(config);
+          return config;
+        }()) {
     Server().SetCallLogEnabled(true);
     for (int i = 0; i < devices; ++i) {
       players.emplace_back(harness.GetDevice(i));
