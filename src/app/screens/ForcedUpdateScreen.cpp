@@ -1,0 +1,7 @@
+#include "app/screens/ForcedUpdateScreen.h"
+
+#include "app/common/Utils.h"
+
+void ForcedUpdateScreen::RedirectToStore() {
+  Utils::OpenPlatformAppStore();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/Component.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Text.h"
+
+// A fading text popup with an OK button; it survives scene loads.
+class PopupScreen : public platform::Component {
+ public:
+  // Editor: seconds of one fade.
+  float fadeTime = 0.5f;
+  platform::Ref<platform::ui::Text> message;
+  platform::Ref<platform::ui::CanvasGroup> canvasGroup;
+
+  void ShowMateLeft();
+  // Sets the message and fades in.
+  void ShowText(const std::string& text);
+  // The OK button: fades out.
+  void OnOkPress();
+
+  void Awake() override;
+  std::string TypeName() const override { return "PopupScreen"; }
+
+ private:
+  void StartFade(bool fadeIn);
+  platform::Routine Fade(bool fadeIn);
+
+  platform::RoutineHandle fade_;
+};

@@ -1,0 +1,3 @@
+#include "app/settings/SettingsUIController.h"
+
+void SettingsUIController::Init(bool /*lobbyMode*/) {}

@@ -1,0 +1,25 @@
+#include "online/DeepLinkPartyJoiner.h"
+
+#include "online/DeepLinkManager.h"
+#include "platform/engine/Logger.h"
+
+void DeepLinkPartyJoiner::Start() {
+  *instance_ = platform::Ref<DeepLinkPartyJoiner>::FromThis(this);
+  const auto links = DeepLinkManager::Instance();
+  if (links && links->HasDeeplinkData()) {
+    if (const auto code = links->CurrentDeepLinkData()->Parameter("code"))
+      platform::LogInfo("DeepLinkPartyJoiner::Start : " + *code);
+  }
+}
+
+void DeepLinkPartyJoiner::Update() {
+  if (_joined) return;
+  const auto links = DeepLinkManager::Instance();
+  if (!links || !links->HasDeeplinkData()) return;
+  std::string code;
+  links->CurrentDeepLinkData()->TryGetInviteCode(code);
+  if (input) input->SetText(code);
+  links->ClearDeepLink();
+  if (joinCodeButton) joinCodeButton->onClick.Invoke();
+  _joined = true;
+}

@@ -1,0 +1,5 @@
+#include "online/FriendsScreen.h"
+
+void FriendsScreen::Init(Parameters /*parameters*/) {}
+
+void FriendsScreen::MateConnected() {}

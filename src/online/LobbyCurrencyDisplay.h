@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/ui/Text.h"
+#include "progression/CurrencyType.h"
+
+// Shows one currency balance of the inventory.
+class LobbyCurrencyDisplay : public platform::Component {
+ public:
+  CurrencyType _currencyType = CurrencyType::SoftCurrency;
+  platform::Ref<platform::ui::Text> _coinsText;
+
+  void Awake() override;
+  void Refresh();
+};

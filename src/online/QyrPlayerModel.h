@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "app/common/PlayerCharacter.h"
+#include "app/common/PlayerColor.h"
+#include "app/common/PlayerRole.h"
+#include "online/QyrPlayerStateEnum.h"
+#include "platform/room/ReplicatedModel.h"
+
+// Everything the other device must know about one player; every property is reliable.
+class QyrPlayerModel : public platform::room::ReplicatedModel {
+  ROOM_MODEL(QyrPlayerModel)
+
+ public:
+  enum class PropertyID : std::uint32_t {
+    PlayfabId = 1,
+    Role = 2,
+    Color = 3,
+    Character = 4,
+    State = 5,
+    HasPlayedTutorial = 6,
+    RequestDivorce = 7,
+    RequestDivorceAck = 8,
+    SelectedCar = 9,
+  };
+
+  ROOM_META();
+  ROOM_PROPERTY(std::string, playfabId, 1);
+  ROOM_PROPERTY(PlayerRole, role, 2);
+  ROOM_PROPERTY(PlayerColor, color, 3);
+  ROOM_PROPERTY(PlayerCharacter, character, 4);
+  ROOM_PROPERTY(QyrPlayerStateEnum, state, 5);
+  ROOM_PROPERTY(bool, hasPlayedTutorial, 6, {.event = false});
+  ROOM_PROPERTY(bool, requestDivorce, 7);
+  ROOM_PROPERTY(bool, requestDivorceAck, 8);
+  ROOM_PROPERTY(std::string, selectedCar, 9);
+};

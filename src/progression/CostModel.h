@@ -1,0 +1,9 @@
+#pragma once
+
+#include "progression/CurrencyType.h"
+
+// A price: an amount of one currency.
+struct CostModel {
+  CurrencyType currencyType = CurrencyType::SoftCurrency;
+  int amount = 0;
+};

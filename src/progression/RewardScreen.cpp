@@ -1,0 +1,3 @@
+#include "progression/RewardScreen.h"
+
+void RewardScreen::Init(InitParams /*parameters*/) {}

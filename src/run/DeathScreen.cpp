@@ -1,0 +1,7 @@
+#include "run/DeathScreen.h"
+
+void DeathScreen::Init(InitParams /*parameters*/) {}
+
+void DeathScreen::Show() {
+  QyrScreen::Show();
+}

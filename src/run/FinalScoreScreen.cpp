@@ -1,0 +1,3 @@
+#include "run/FinalScoreScreen.h"
+
+void FinalScoreScreen::Init(InitParams /*parameters*/) {}

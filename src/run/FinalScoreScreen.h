@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/screens/QyrScreen.h"
+
+struct FinalScoreScreenInitParams {};
+
+// A results screen the registry holds; the run never shows it.
+class FinalScoreScreen : public QyrScreen<FinalScoreScreenInitParams> {
+ public:
+  using InitParams = FinalScoreScreenInitParams;
+
+  void Init(InitParams parameters) override;
+  std::string TypeName() const override { return "FinalScoreScreen"; }
+};

@@ -1,0 +1,269 @@
+#include "scenes/AppScreens.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "app/screens/PopupScreen.h"
+#include "app/screens/ScreensManager.h"
+#include "platform/gameevents/GameEventRegistry.h"
+#include "platform/json/Json.h"
+#include "platform/render/Animator.h"
+#include "platform/render/SpriteLibrary.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace ui = platform::ui;
+using platform::Ref;
+using platform::SceneObject;
+
+namespace {
+
+constexpr int SCREENS_CANVAS_ORDER = 10;
+
+platform::Json ReadJsonFile(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  if (!in) throw std::invalid_argument("cannot read " + file.string());
+  std::stringstream text;
+  text << in.rdbuf();
+  return platform::ParseJson(text.str());
+}
+
+float ReadFloat(const platform::Json& json, const char* name, float fallback) {
+  if (!json.contains(name)) return fallback;
+  if (!json.at(name).is_number()) throw std::invalid_argument(std::string("screens: ") + name + " is not a number");
+  return json.at(name).get<float>();
+}
+
+Ref<SceneObject> Rect(const std::string& name, const Ref<SceneObject>& parent) {
+  auto object = SceneObject::Create(name, parent);
+  object->AddComponent<ui::RectTransform>()->StretchToParent();
+  return object;
+}
+
+// A rectangle at a place of its parent (anchors as fractions), of a size in canvas units.
+Ref<SceneObject> Placed(const std::string& name, const Ref<SceneObject>& parent, platform::Vector2 anchor,
+                        platform::Vector2 size) {
+  auto object = SceneObject::Create(name, parent);
+  auto rect = object->AddComponent<ui::RectTransform>();
+  rect->anchorMin = rect->anchorMax = anchor;
+  rect->sizeDelta = size;
+  return object;
+}
+
+Ref<ui::Text> Label(const std::string& name, const Ref<SceneObject>& parent, platform::Vector2 anchor,
+                    const std::string& text = {}) {
+  auto label = Placed(name, parent, anchor, {800, 120})->AddComponent<ui::Text>();
+  label->raycastTarget = false;
+  label->SetText(text);
+  return label;
+}
+
+Ref<ui::Button> MakeButton(const std::string& name, const Ref<SceneObject>& parent, platform::Vector2 anchor,
+                           const std::string& text, Ref<ui::Text>* labelOut = nullptr) {
+  auto object = Placed(name, parent, anchor, {500, 150});
+  object->AddComponent<ui::Image>();
+  auto button = object->AddComponent<ui::Button>();
+  auto label = Label("Label", object, {0.5f, 0.5f}, text);
+  if (labelOut) *labelOut = label;
+  return button;
+}
+
+Ref<ui::Image> Background(const Ref<SceneObject>& content, platform::Color color) {
+  auto image = content->AddComponent<ui::Image>();
+  image->color = color;
+  return image;
+}
+
+// The screen's object, inactive until its fields are set so that it wakes with them; the content hidden.
+template <class S>
+Ref<S> Screen(const std::string& name, const Ref<SceneObject>& canvas, Ref<SceneObject>& content) {
+  auto root = Rect(name, canvas);
+  root->SetActive(false);
+  auto screen = root->AddComponent<S>();
+  content = Rect("Content", root);
+  content->SetActive(false);
+  screen->_content = content->GetComponent<ui::RectTransform>();
+  return screen;
+}
+
+platform::render::SpritePtr Sprite(const std::string& name) {
+  auto& sprites = platform::render::SpriteLibrary::Current();
+  if (sprites.Has(name)) return sprites.Find(name);
+  return sprites.Register(name);
+}
+
+}  // namespace
+
+void AppScreensConfig::Validate() const {
+  if (!(loadingFadeTime > 0)) throw std::invalid_argument("screens: loadingFadeTime must be above 0");
+  if (!(popupFadeTime > 0)) throw std::invalid_argument("screens: popupFadeTime must be above 0");
+  if (!(aliceScale > 0)) throw std::invalid_argument("screens: aliceScale must be above 0");
+}
+
+AppScreensConfig AppScreensConfig::FromFile(const std::filesystem::path& file) {
+  auto json = ReadJsonFile(file);
+  AppScreensConfig config;
+  config.loadingFadeTime = ReadFloat(json, "loadingFadeTime", config.loadingFadeTime);
+  config.popupFadeTime = ReadFloat(json, "popupFadeTime", config.popupFadeTime);
+  config.aliceScale = ReadFloat(json, "aliceScale", config.aliceScale);
+  config.Validate();
+  return config;
+}
+
+Ref<ScreensManager> BuildAppScreens(const Ref<SceneObject>& parent,
+                                    const std::function<void(ScreensManager&)>& fillScreens) {
+  const std::filesystem::path dataFile = VANTREL_DATA_DIR "/screens.json";
+  auto config = AppScreensConfig::FromFile(dataFile);
+  auto transitionController = std::make_shared<platform::render::AnimatorController>(
+      platform::render::AnimatorController::FromJson(ReadJsonFile(dataFile).at("transitionAnimator")));
+
+  auto canvas = Rect("ScreensCanvas", parent);
+  canvas->AddComponent<ui::Canvas>()->sortingOrder = SCREENS_CANVAS_ORDER;
+  auto managerObject = SceneObject::Create("ScreensManager", canvas);
+  managerObject->SetActive(false);
+  auto manager = managerObject->AddComponent<ScreensManager>();
+  Ref<SceneObject> content;
+  std::vector<Ref<SceneObject>> pending;
+  auto keep = [&pending](const auto& screen) {
+    pending.push_back(screen->GetSceneObjectRef());
+    return screen;
+  };
+
+  // Full-screen screens first: later siblings draw on top.
+  {
+    auto screen = keep(Screen<TransitionScreen>("TransitionScreen", canvas, content));
+    auto root = screen->GetSceneObjectRef();
+    root->AddComponent<ui::CanvasGroup>()->blocksRaycasts = false;
+    root->AddComponent<platform::render::Animator>()->SetController(transitionController);
+    Background(content, platform::Color::Black());
+    auto heads = Rect("Heads", content);
+    auto display = heads->AddComponent<PlayersHeadsDisplay>();
+    auto group = [&](const std::string& name, platform::Vector2 anchor, Ref<ui::Image>& bubble, Ref<ui::Image>& head) {
+      auto object = Placed(name, heads, anchor, {300, 300});
+      bubble = Placed("Bubble", object, {0.5f, 0.5f}, {300, 300})->AddComponent<ui::Image>();
+      head = Placed("Head", object, {0.5f, 0.5f}, {250, 250})->AddComponent<ui::Image>();
+      return object;
+    };
+    display->driverGroup = group("Driver", {0.3f, 0.5f}, display->driverBubble, display->driverHead);
+    display->shooterGroup = group("Shooter", {0.7f, 0.5f}, display->shooterBubble, display->shooterHead);
+    display->pinkBubble = Sprite("Bubble_Pink");
+    display->blueBubble = Sprite("Bubble_Blue");
+    display->alicePink = Sprite("Head_Alice_Pink");
+    display->aliceBlue = Sprite("Head_Alice_Blue");
+    display->bobPink = Sprite("Head_Bob_Pink");
+    display->bobBlue = Sprite("Head_Bob_Blue");
+    display->aliceScale = config.aliceScale;
+    screen->headsDisplay = display;
+    screen->animationObjects.push_back(heads);
+    screen->text = Label("Caption", content, {0.5f, 0.2f});
+    auto& events = platform::gameevents::GameEventRegistry::Current();
+    screen->transitionScreenIntroFull = &events.GetEvent("transitionScreenIntroFull");
+    screen->transitionScreenFinished = &events.GetEvent("transitionScreenFinished");
+    manager->_transitionScreen = screen;
+  }
+  {
+    auto screen = keep(Screen<DeathScreen>("DeathScreen", canvas, content));
+    Background(content, platform::Color::Black());
+    manager->_deathScreen = screen;
+  }
+  {
+    auto screen = keep(Screen<FinalScoreScreen>("FinalScoreScreen", canvas, content));
+    Background(content, platform::Color::Black());
+    manager->_finalScoreScreen = screen;
+  }
+  {
+    auto screen = keep(Screen<PauseScreen>("PauseScreen", canvas, content));
+    Background(content, platform::Color::Black());
+    manager->_pauseScreen = screen;
+  }
+  {
+    auto screen = keep(Screen<RewardScreen>("RewardScreen", canvas, content));
+    Background(content, platform::Color::Black());
+    manager->_rewardScreen = screen;
+  }
+  {
+    auto screen = keep(Screen<ForcedUpdateScreen>("ForcedUpdateScreen", canvas, content));
+    Background(content, platform::Color::Black());
+    Label("Message", content, {0.5f, 0.6f}, "A new version is available. Please update the game to keep playing.");
+    auto button = MakeButton("UpdateButton", content, {0.5f, 0.3f}, "UPDATE");
+    button->onClick.AddPersistentListener(screen.Get(), &ForcedUpdateScreen::RedirectToStore);
+    manager->_forcedUpdateScreen = screen;
+  }
+  // Overlays.
+  manager->_settingsUI = keep(Screen<SettingsUIController>("SettingsUIController", canvas, content));
+  manager->_characterSelectionScreen =
+      keep(Screen<CharacterSelectionScreen>("CharacterSelectionScreen", canvas, content));
+  manager->_pairingScreenHandler = keep(Screen<PairingScreenHandler>("PairingScreenHandler", canvas, content));
+  manager->_friendsScreen = keep(Screen<FriendsScreen>("FriendsScreen", canvas, content));
+  manager->_playerJoinedPopup = keep(Screen<PlayerJoinedPopup>("PlayerJoinedPopup", canvas, content));
+
+  // The launch background lies under the loading overlay and follows only its fade-outs.
+  {
+    auto background = Rect("LaunchBackground", canvas);
+    auto group = background->AddComponent<ui::CanvasGroup>();
+    group->blocksRaycasts = false;
+    Background(background, platform::Color::Black())->raycastTarget = false;
+    auto screen = keep(Screen<LoadingScreen>("LoadingScreen", canvas, content));
+    screen->GetSceneObject().AddComponent<ui::CanvasGroup>();
+    content->SetActive(true);
+    Background(content, platform::Color::Black());
+    auto bar = Placed("ProgressBar", content, {0.5f, 0.3f}, {800, 40})->AddComponent<ui::Image>();
+    bar->type = ui::ImageType::Filled;
+    bar->SetFillAmount(0);
+    screen->_fadeTime = config.loadingFadeTime;
+    screen->blackBackgroundCanvasGroup = group;
+    screen->_progressBarFill = bar;
+    screen->_percentText = Label("Percent", content, {0.5f, 0.25f}, "0%");
+    screen->_loadingStepText = Label("Step", content, {0.5f, 0.2f});
+    manager->_loadingScreen = screen;
+  }
+  {
+    auto screen = keep(Screen<ClientVersionMismatchPopup>("ClientVersionMismatchPopup", canvas, content));
+    Background(content, platform::Color(0, 0, 0, 0.8f));
+    screen->_incentiveText = Label("Message", content, {0.5f, 0.6f});
+    screen->_mainButton = MakeButton("MainButton", content, {0.5f, 0.4f}, {}, &screen->_buttonText);
+    manager->_clientVersionMismatchPopup = screen;
+  }
+  {
+    auto screen = keep(Screen<InformationPopup>("InformationPopup", canvas, content));
+    Background(content, platform::Color(0, 0, 0, 0.8f));
+    screen->_mainText = Label("Message", content, {0.5f, 0.6f});
+    screen->_button = MakeButton("OkButton", content, {0.5f, 0.4f}, "OK", &screen->_buttonText);
+    manager->_informationPopup = screen;
+  }
+  {
+    auto screen = keep(Screen<NetworkEventsPopup>("NetworkEventsPopup", canvas, content));
+    Background(content, platform::Color(0, 0, 0, 0.8f));
+    Label("Message", content, {0.5f, 0.6f}, "Connection lost. Please check your network and restart the game.");
+    MakeButton("OkButton", content, {0.5f, 0.4f}, "OK")
+        ->onClick.AddPersistentListener(screen.Get(), &NetworkEventsPopup::OnValidate);
+    manager->_networkEventsPopup = screen;
+  }
+  {
+    // Kept through scene loads, so a root of its own.
+    auto popupCanvas = SceneObject::Create("PopupCanvas");
+    popupCanvas->SetActive(false);
+    popupCanvas->AddComponent<ui::RectTransform>();
+    popupCanvas->AddComponent<ui::Canvas>()->sortingOrder = SCREENS_CANVAS_ORDER + 1;
+    auto root = popupCanvas;
+    auto popup = root->AddComponent<PopupScreen>();
+    popup->canvasGroup = root->AddComponent<ui::CanvasGroup>();
+    popup->fadeTime = config.popupFadeTime;
+    Background(root, platform::Color(0, 0, 0, 0.8f));
+    popup->message = Label("Message", root, {0.5f, 0.6f});
+    MakeButton("OkButton", root, {0.5f, 0.4f}, "OK")
+        ->onClick.AddPersistentListener(popup.Get(), &PopupScreen::OnOkPress);
+    pending.push_back(root);
+  }
+
+  if (fillScreens) fillScreens(*manager);
+  for (const auto& object : pending) object->SetActive(true);
+  managerObject->SetActive(true);
+  return manager;
+}

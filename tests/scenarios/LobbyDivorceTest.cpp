@@ -1,0 +1,156 @@
+#include "LobbyDuoSupport.h"
+
+namespace lobby::testing {
+namespace {
+
+using State = LobbyMainButton::LobbyButtonStateEnum;
+
+struct PairedTrio : LobbyDuo {
+  explicit PairedTrio(int devices = 2) : LobbyDuo(devices) {
+    PairByCode(1, 0);
+    for (int device = 0; device < devices; ++device) {
+      if (device >= 2) WaitInLobby(device);
+      On(device, [&] { Lobby(device)._screensManager->HideAllScreens(); });
+    }
+    harness.StepFor(0.5);
+  }
+  std::string Id(int device) { return App(device)->playFabId; }
+  bool BackendPaired(int device) { return Server().InspectPairing(Id(device)).has_value(); }
+  void Kick(int device) {
+    ASSERT_TRUE(Player(device).Tap(MATE_PROFILE));
+    harness.StepFor(0.1);
+    ASSERT_TRUE(Player(device).Tap(KICK_BUTTON));
+  }
+  void WaitUnpaired(int device) {
+    WaitUntil(
+        [&] {
+          return !Record(device).pairedWith.has_value() &&
+                 !On(device, [&] { return Lobby(device).GetDivorceManager().IsDivorcing(); });
+        },
+        "device " + std::to_string(device) + " unpaired");
+  }
+  // Whether the device is connected to its own room with its lobby showing nobody.
+  bool AloneInOwnRoom(int device) {
+    return RoomOf(device) == RoomNamed(device, Code(device)) && InLobby(device) && Button(device) == State::NoMate;
+  }
+};
+
+// Un-pairing from either side with the mate present: both drop the pairing, the other is told it was
+// kicked, the guest moves to a room of its own and the owner stays in its room.
+TEST(LobbyDivorceTest, EitherSideDissolvesTheDuoWithTheMatePresent) {
+  for (int requester : {0, 1}) {
+    SCOPED_TRACE(requester == 0 ? "the owner kicks" : "the guest leaves");
+    PairedTrio duo;
+    std::string ownerRoom = duo.RoomOf(0);
+    int other = 1 - requester;
+    std::string requesterName = duo.Record(other).pairedWith->mateDisplayName;
+    duo.Kick(requester);
+    duo.WaitUnpaired(0);
+    duo.WaitUnpaired(1);
+    duo.WaitUntil([&] { return duo.AloneInOwnRoom(1) && duo.InLobby(0); }, "the guest alone in its room");
+    duo.harness.StepFor(1);
+    EXPECT_EQ(duo.RoomOf(0), ownerRoom);
+    EXPECT_TRUE(duo.AloneInOwnRoom(0));
+    EXPECT_FALSE(duo.BackendPaired(0));
+    EXPECT_FALSE(duo.BackendPaired(1));
+    EXPECT_TRUE(duo.PopupShows(other, "You have been removed from your group with  " + requesterName));
+    EXPECT_FALSE(duo.PopupShows(requester, "You have been removed"));
+    EXPECT_EQ(duo.Lobby(other).LastPairedMateName(), std::nullopt);
+    for (int device = 0; device < 2; ++device) {
+      EXPECT_LT(duo.On(device, [] { return LoadingScreen::Instance()->Alpha(); }), 0.01f) << device;
+      EXPECT_FALSE(duo.Players(device).MateHandler().HasCache()) << device;
+    }
+  }
+}
+
+// With the mate away the requester finishes alone: the owner stays, the guest moves to its own room.
+TEST(LobbyDivorceTest, TheRequesterFinishesAloneWhenTheMateIsAway) {
+  for (int requester : {0, 1}) {
+    SCOPED_TRACE(requester == 0 ? "the owner kicks" : "the guest leaves");
+    PairedTrio duo;
+    int other = 1 - requester;
+    duo.On(other, [&] { duo.App(other)->connection->Disconnect(); });
+    duo.WaitUntil([&] { return !duo.Players(requester).IsMateConnected(); }, "the mate gone");
+    auto task =
+        duo.On(requester, [&] { return duo.Lobby(requester).GetDivorceManager().OnLocalPlayerRequestDivorce(); });
+    duo.WaitUntil([&] { return task.IsCompleted(); }, "the un-pairing ends");
+    EXPECT_FALSE(duo.Record(requester).pairedWith.has_value());
+    duo.WaitUntil([&] { return duo.AloneInOwnRoom(requester); }, "the requester alone in its own room");
+    EXPECT_FALSE(duo.BackendPaired(requester));
+    // The absent device learns nothing from the room.
+    EXPECT_TRUE(duo.Record(other).pairedWith.has_value());
+  }
+}
+
+// A pairing requested right after the un-pairing's task ends (the friends screen does that) is kept: the
+// task ends once the handshake has dropped the old pairing, so nothing of it lands afterwards.
+TEST(LobbyDivorceTest, APairingRequestedRightAfterTheUnpairingSurvivesIt) {
+  PairedTrio duo(3);
+  auto task = duo.On(1, [&] { return duo.Lobby(1).GetDivorceManager().OnLocalPlayerRequestDivorce(); });
+  duo.WaitUntil([&] { return task.IsCompleted(); }, "the un-pairing ends");
+  EXPECT_FALSE(duo.Record(1).pairedWith.has_value());
+  auto pairing = duo.On(1, [&] { return duo.Lobby(1).OnTryJoinMate(duo.Code(2), true); });
+  duo.WaitUntil([&] { return pairing.IsCompleted(); }, "the new pairing answered");
+  duo.WaitUntil([&] { return duo.Players(1).IsMateConnected() && duo.Players(2).IsMateConnected(); },
+                "the new duo meets");
+  duo.harness.StepFor(3);
+  ASSERT_TRUE(duo.Record(1).pairedWith.has_value());
+  EXPECT_EQ(duo.Record(1).pairedWith->mateShortId, duo.Code(2));
+  EXPECT_EQ(duo.RoomOf(1), duo.RoomNamed(1, duo.Code(2)));
+  EXPECT_TRUE(duo.Players(1).IsMateConnected());
+  duo.WaitUnpaired(0);
+}
+
+// The old handshake's clean-up drops only the pairing it began with: one recorded meanwhile stays.
+TEST(LobbyDivorceTest, TheCleanUpKeepsAPairingWithAnotherMate) {
+  PairedTrio duo;
+  duo.On(1, [&] {
+    auto task = duo.Lobby(1).GetDivorceManager().OnLocalPlayerRequestDivorce();
+    (void)task;
+    // A new pairing lands while the handshake is still on its way.
+    UserDataManager::userData->pairedWith = PairedWithData{"Someone", "NEWMTE", "NEWID", false, ""};
+  });
+  duo.WaitUntil([&] { return !duo.On(1, [&] { return duo.Lobby(1).GetDivorceManager().IsDivorcing(); }); },
+                "the handshake ends");
+  ASSERT_TRUE(duo.Record(1).pairedWith.has_value());
+  EXPECT_EQ(duo.Record(1).pairedWith->mateShortId, "NEWMTE");
+  EXPECT_TRUE(duo.Log(1).Contains(platform::LogType::Warning, "was recorded since the un-pairing began"));
+}
+
+// A failed "Divorce" call: the local drop goes on, the failure is logged, and the call is sent again
+// until the backend no longer holds the duo.
+TEST(LobbyDivorceTest, AFailedDivorceCallIsRetriedWhileTheLocalDropGoesOn) {
+  PairedTrio duo;
+  duo.Server().InjectFailure({.call = "ExecuteFunction", .functionName = "Divorce", .times = 2});
+  duo.Kick(0);
+  duo.WaitUnpaired(0);
+  EXPECT_TRUE(
+      duo.Log(0).Contains(platform::LogType::Warning, "AppController::OnRequestDivorce : divorce raised an error"));
+  duo.WaitUntil([&] { return !duo.BackendPaired(0); }, "the backend drops the duo", 30);
+  duo.harness.StepFor(1);
+  EXPECT_EQ(duo.CallsOf("Divorce"), 3);
+  EXPECT_TRUE(duo.Log(0).Contains(platform::LogType::Log, "the backend dropped the pairing"));
+}
+
+TEST(LobbyDivorceTest, ABackendThatKeepsRefusingIsReportedAfterTheLastTry) {
+  PairedTrio duo;
+  duo.Server().InjectFailure({.call = "ExecuteFunction", .functionName = "Divorce"});
+  duo.Kick(0);
+  duo.WaitUnpaired(0);
+  duo.harness.StepFor(DivorceManager::DIVORCE_RETRY_FIRST_DELAY_SECONDS * 8);
+  EXPECT_EQ(duo.CallsOf("Divorce"), DivorceManager::DIVORCE_CALL_ATTEMPTS);
+  EXPECT_TRUE(duo.Log(0).Contains(platform::LogType::Error, "the backend still holds the pairing"));
+}
+
+TEST(LobbyDivorceTest, ARequestWithoutMateOrDuringAnUnpairingOnlyWarns) {
+  LobbyDuo duo(1);
+  duo.WaitInLobby(0);
+  auto task = duo.On(0, [&] { return duo.Lobby(0).GetDivorceManager().OnLocalPlayerRequestDivorce(); });
+  EXPECT_TRUE(task.IsCompleted());
+  EXPECT_TRUE(duo.Log(0).Contains(platform::LogType::Warning, "already divorcing or player has no mate"));
+  EXPECT_EQ(duo.CallsOf("Divorce"), 0);
+  EXPECT_LT(duo.On(0, [] { return LoadingScreen::Instance()->Alpha(); }), 0.01f);
+}
+
+}  // namespace
+}  // namespace lobby::testing

@@ -1,0 +1,168 @@
+#include "LobbyDuoSupport.h"
+#include "online/PairingScreenHandler.h"
+
+namespace lobby::testing {
+namespace {
+
+using State = LobbyMainButton::LobbyButtonStateEnum;
+
+TEST(LobbyPairingTest, TwoPlayersPairByCodeMeetInTheOwnersRoomWithOppositeColours) {
+  LobbyDuo duo;
+  duo.WaitInLobby(0);
+  duo.WaitInLobby(1);
+  EXPECT_EQ(duo.Button(0), State::NoMate);
+  EXPECT_EQ(duo.Player(0).TextOf(MAIN_BUTTON), "MATE CODE :  " + duo.Code(0));
+
+  duo.PairByCode(1, 0);
+  EXPECT_EQ(duo.RoomOf(1), duo.RoomNamed(1, duo.Code(0)));
+  EXPECT_EQ(duo.RoomOf(0), duo.RoomNamed(0, duo.Code(0)));
+  EXPECT_TRUE(duo.Lobby(0).IsLocalPlayerRoomOwner());
+  EXPECT_FALSE(duo.Lobby(1).IsLocalPlayerRoomOwner());
+  ASSERT_TRUE(duo.Record(0).pairedWith.has_value());
+  EXPECT_EQ(duo.Record(0).pairedWith->mateShortId, duo.Code(1));
+  EXPECT_EQ(duo.Record(1).pairedWith->mateShortId, duo.Code(0));
+  duo.harness.StepFor(0.5);
+  for (int device = 0; device < 2; ++device) {
+    EXPECT_EQ(duo.Players(device).GetMateColor(),
+              PlayersManager::GetOppositeColor(duo.Players(device).GetLocalPlayerColor()))
+        << device;
+    EXPECT_TRUE(duo.PopupShows(device, "You are now teamed up with")) << device;
+    EXPECT_EQ(duo.Button(device), State::CanReady) << device;
+  }
+  EXPECT_EQ(duo.Players(0).GetLocalPlayerColor(), duo.Players(1).GetMateColor());
+}
+
+TEST(LobbyPairingTest, TheJoinButtonTakesExactlySixCharacters) {
+  LobbyDuo duo(1);
+  duo.WaitInLobby(0);
+  struct Case {
+    const char* typed;
+    bool enabled;
+  } cases[] = {{"ABCDE", false},
+               {"ABCDEF", true},
+               {"ABCDEFG", false},
+               {" ABCDEF ", false},
+               {" ABCDE", true},
+               {"\xC3\x89"
+                "BCDEF",
+                true}};
+  for (const auto& c : cases) {
+    duo.TypeCode(0, c.typed);
+    EXPECT_EQ(duo.Player(0).IsInteractable(JOIN_BUTTON), c.enabled) << c.typed;
+  }
+}
+
+TEST(LobbyPairingTest, TypedCodesAreTrimmedAndStrippedOfNonAsciiBeforeTheyAreSent) {
+  struct Case {
+    const char* typed;
+    const char* sent;
+  } cases[] = {{" ABCDE", "ABCDE"},
+               {"ABCDE ", "ABCDE"},
+               {"\xC3\x89"
+                "BCDEF",
+                "BCDEF"},
+               {"AB\xC3\xA9\xC3\xA8"
+                "CD",
+                "ABCD"},
+               {"\xC3\xA9\xC3\xA8\xC3\xA0", ""},
+               {"  \t ", ""}};
+  for (const auto& c : cases) EXPECT_EQ(PairingScreenHandler::CleanCode(c.typed), c.sent) << c.typed;
+}
+
+TEST(LobbyPairingTest, TheOwnCodeIsRefusedWithoutABackendCall) {
+  LobbyDuo duo(1);
+  duo.WaitInLobby(0);
+  int before = duo.CallsOf("RequirePairing");
+  duo.TypeCode(0, duo.Code(0));
+  ASSERT_TRUE(duo.Player(0).Tap(JOIN_BUTTON));
+  duo.harness.StepFor(0.5);
+  EXPECT_EQ(duo.CallsOf("RequirePairing"), before);
+  EXPECT_TRUE(duo.Player(0).IsVisible(WRONG_CODE));
+  EXPECT_FALSE(duo.Record(0).pairedWith.has_value());
+}
+
+TEST(LobbyPairingTest, ACodeMadeOnlyOfAccentsShowsTheWrongCodeText) {
+  LobbyDuo duo(1);
+  duo.WaitInLobby(0);
+  duo.TypeCode(0, "\xC3\xA9\xC3\xA8\xC3\xA0\xC3\xA9\xC3\xA8\xC3\xA0");
+  ASSERT_TRUE(duo.Player(0).Tap(JOIN_BUTTON));
+  duo.harness.StepFor(0.5);
+  EXPECT_TRUE(duo.Player(0).IsVisible(WRONG_CODE));
+  EXPECT_EQ(duo.CallsOf("RequirePairing"), 0);
+}
+
+// Each refused answer of the backend shows its own notice and leaves the device unpaired in its room.
+TEST(LobbyPairingTest, EachRefusedPairingAnswerShowsItsNotice) {
+  enum class Setup { UnknownCode, MateEngaged, NewerMateVersion, BackendDown };
+  struct Case {
+    const char* name;
+    Setup setup;
+  } cases[] = {{"unknown code", Setup::UnknownCode},
+               {"mate already engaged", Setup::MateEngaged},
+               {"version mismatch", Setup::NewerMateVersion},
+               {"backend down", Setup::BackendDown}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LobbyDuo duo(3, [&](int device, LobbyTestAppRoot& app) {
+      if (c.setup == Setup::NewerMateVersion && device == 0) app.clientVersion = "99.0";
+    });
+    for (int device = 0; device < 3; ++device) duo.WaitInLobby(device);
+    if (c.setup == Setup::MateEngaged) duo.PairByCode(2, 0);
+    if (c.setup == Setup::BackendDown) {
+      duo.Server().InjectFailure({.call = "ExecuteFunction", .functionName = "RequirePairing", .times = 1});
+    }
+    std::string room = duo.RoomOf(1);
+    duo.TypeCode(1, c.setup == Setup::UnknownCode ? std::string("ZZZZZZ") : duo.Code(0));
+    ASSERT_TRUE(duo.Player(1).Tap(JOIN_BUTTON));
+    duo.harness.StepFor(1);
+    switch (c.setup) {
+      case Setup::UnknownCode: EXPECT_TRUE(duo.Player(1).IsVisible(WRONG_CODE)); break;
+      case Setup::MateEngaged:
+        EXPECT_TRUE(duo.PopupShows(1, "This player is already paired with another player."));
+        break;
+      case Setup::NewerMateVersion:
+        EXPECT_TRUE(duo.On(1, [&] { return duo.Lobby(1)._screensManager->_clientVersionMismatchPopup->IsShown(); }));
+        EXPECT_TRUE(duo.Player(1).VisibleTexts("AppRoot/ScreensCanvas/ClientVersionMismatchPopup").size() > 0);
+        break;
+      case Setup::BackendDown:
+        EXPECT_TRUE(duo.PopupShows(1, "An unknown error occured."));
+        EXPECT_TRUE(duo.Log(1).Contains(platform::LogType::Error, "AppController::OnTryJoinMate : Pairing failed"));
+        break;
+    }
+    EXPECT_FALSE(duo.Record(1).pairedWith.has_value());
+    EXPECT_EQ(duo.RoomOf(1), room);
+    EXPECT_LT(duo.On(1, [] { return LoadingScreen::Instance()->Alpha(); }), 0.01f);
+  }
+}
+
+TEST(LobbyPairingTest, ADoubleTapOnJoinSendsOneRequestAndMovesOnce) {
+  LobbyDuo duo;
+  duo.WaitInLobby(0);
+  duo.WaitInLobby(1);
+  int moves = 0;
+  duo.On(1, [&] { duo.Lobby(1).OnJoinedMateSuccessEvent.Subscribe([&](const std::string&) { ++moves; }); });
+  duo.TypeCode(1, duo.Code(0));
+  ASSERT_TRUE(duo.Player(1).Tap(JOIN_BUTTON));
+  ASSERT_TRUE(duo.Player(1).Tap(JOIN_BUTTON));
+  duo.WaitUntil([&] { return duo.BothSeeTheirMate(); }, "both see their mate");
+  EXPECT_EQ(duo.CallsOf("RequirePairing"), 1);
+  EXPECT_EQ(moves, 1);
+  EXPECT_TRUE(duo.Log(1).Contains(platform::LogType::Log, "a pairing request is already in flight"));
+}
+
+TEST(LobbyPairingTest, AMateWhoReturnsIsNotAnnouncedAgain) {
+  LobbyDuo duo;
+  duo.PairByCode(1, 0);
+  duo.On(0, [&] { duo.Lobby(0)._screensManager->_playerJoinedPopup->Hide(); });
+  duo.On(1, [&] { duo.App(1)->connection->Disconnect(); });
+  duo.WaitUntil([&] { return !duo.Players(0).IsMateConnected(); }, "mate gone");
+  EXPECT_EQ(duo.Button(0), State::MateDisconnected);
+  duo.On(1, [&] { duo.App(1)->connection->Connect(duo.RoomNamed(1, duo.Code(0))); });
+  duo.WaitUntil([&] { return duo.BothSeeTheirMate(); }, "mate back");
+  duo.harness.StepFor(0.5);
+  EXPECT_FALSE(duo.Player(0).IsVisible(POPUP_CONTENT));
+  EXPECT_EQ(duo.Button(0), State::CanReady);
+}
+
+}  // namespace
+}  // namespace lobby::testing
