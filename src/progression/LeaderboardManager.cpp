@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "online/UserDataManager.h"
 #include "platform/engine/Logger.h"
 
 platform::Task<void> LeaderboardManager::Initialize(std::shared_ptr<ILeaderboardDataProvider> provider) {
@@ -67,6 +68,12 @@ void LeaderboardManager::RebuildRows() {
 
 int LeaderboardManager::GetCurrentHighScore() const {
   const auto& map = _playerLeaderboardEntries.LeaderboardEntriesMap;
+  const PlayFabUserData& record = *UserDataManager::userData;
+  if (record.shortId.empty()) return 0;
+  if (record.pairedWith) {
+    const auto* held = map.Find(record.pairedWith->mateShortId);
+    return held ? held->Entry.Score : 0;
+  }
   int best = 0;
   for (const auto& [mate, entry] : map) best = std::max(best, entry.Entry.Score);
   return best;

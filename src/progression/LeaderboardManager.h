@@ -17,7 +17,7 @@ class LeaderboardManager : public Singleton<LeaderboardManager> {
   platform::Task<void> Initialize(std::shared_ptr<ILeaderboardDataProvider> provider);
   // Keeps the higher score under the duo key and stores the whole map; a failed write forgets the key.
   void TryAddEntry(const std::string& duoKey, PlayerLeaderboardEntry newEntry);
-  // With a recorded mate, the best score with that mate; else the player's best; 0 when none.
+  // With a recorded pairing, the best score with that mate; else the player's best; 0 before the record loads.
   int GetCurrentHighScore() const;
 
   bool Initialized() const { return initialized_; }

@@ -1,18 +1,16 @@
 #include "progression/PlayFabLeaderboardDataProvider.h"
 
-#include "progression/BackendRecordAccess.h"
+#include "online/QyrPlayFabAPI.h"
 
 platform::Task<std::optional<MockLeaderboardEntries>> PlayFabLeaderboardDataProvider::GetMockLeaderboardEntriesAsync() {
-  return BackendRecordAccess::ReadTitleRecord<MockLeaderboardEntries>("mockLeaderboardEntries");
+  return QyrPlayFabAPI::TitleData::GetMockLeaderboardEntriesAsync();
 }
 
 platform::Task<std::optional<PlayerLeaderboardEntries>>
 PlayFabLeaderboardDataProvider::GetPlayerLeaderboardEntriesAsync() {
-  return BackendRecordAccess::ReadPlayerRecord<PlayerLeaderboardEntries>("playerLeaderboardEntries");
+  return QyrPlayFabAPI::PlayerData::GetPlayerLeaderboardEntriesAsync();
 }
 
-platform::Task<bool> PlayFabLeaderboardDataProvider::SetPlayerLeaderboardEntriesAsync(
-    PlayerLeaderboardEntries entries) {
-  co_await BackendRecordAccess::WritePlayerData("playerLeaderboardEntries", platform::ToJsonText(entries));
-  co_return true;
+platform::Task<bool> PlayFabLeaderboardDataProvider::SetPlayerLeaderboardEntriesAsync(PlayerLeaderboardEntries entries) {
+  return QyrPlayFabAPI::PlayerData::SetPlayerLeaderboardEntriesAsync(std::move(entries));
 }

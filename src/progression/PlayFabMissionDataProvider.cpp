@@ -1,16 +1,15 @@
 #include "progression/PlayFabMissionDataProvider.h"
 
-#include "progression/BackendRecordAccess.h"
+#include "online/QyrPlayFabAPI.h"
 
 platform::Task<std::optional<LevelsConfiguration>> PlayFabMissionDataProvider::GetLevelsConfigurationAsync() {
-  return BackendRecordAccess::ReadTitleRecord<LevelsConfiguration>("levelDefinitionsLocalized");
+  return QyrPlayFabAPI::TitleData::GetLevelsConfigurationAsync();
 }
 
 platform::Task<std::optional<PlayerProgression>> PlayFabMissionDataProvider::GetPlayerProgressionAsync() {
-  return BackendRecordAccess::ReadPlayerRecord<PlayerProgression>("playerLevelProgression");
+  return QyrPlayFabAPI::PlayerData::GetPlayerLevelProgressionAsync();
 }
 
 platform::Task<bool> PlayFabMissionDataProvider::SetPlayerProgressionAsync(PlayerProgression progression) {
-  co_await BackendRecordAccess::WritePlayerData("playerLevelProgression", platform::ToJsonText(progression));
-  co_return true;
+  return QyrPlayFabAPI::PlayerData::SetPlayerLevelProgressionAsync(std::move(progression));
 }

@@ -22,14 +22,15 @@ await() {
 backend="$(await "$work/backend.log" 'http://127.0.0.1:[0-9]+')"
 roomPort="$(await "$work/room.log" 'UDP port [0-9]+' | grep -oE '[0-9]+$')"
 
-"$vantrel" device --backend "$backend" --room-server "127.0.0.1:$roomPort" --name A --seconds 8 >"$work/a.log" 2>&1 &
+"$vantrel" device --backend "$backend" --room-server "127.0.0.1:$roomPort" --name A --seconds 15 >"$work/a.log" 2>&1 &
 code="$(await "$work/a.log" 'code [A-Z0-9]{6}' | cut -d' ' -f2)"
-await "$work/a.log" "joined room $code#" >/dev/null
+await "$work/a.log" "in room $code#[0-9.]+ \\(its owner\\)" >/dev/null
 "$vantrel" device --backend "$backend" --room-server "127.0.0.1:$roomPort" --name B --pair-with "$code" \
-  --seconds 3 >"$work/b.log" 2>&1
+  --seconds 6 >"$work/b.log" 2>&1
 cat "$work/b.log"
-grep -q "pairing with $code: Success" "$work/b.log"
-grep -q "joined room $code#[0-9.]* as client 2" "$work/b.log"
+grep -q "B: in room $code#[0-9.]* (guest)" "$work/b.log"
+grep -q "B: mate 'Guest#" "$work/b.log"
+grep -qE "A: mate 'Guest#" "$work/a.log"
 if grep -q "warning: room join tickets use the built-in" "$work/room.log"; then
   echo "the room server ignored VANTREL_ROOM_TICKET_KEY" >&2
   exit 1

@@ -1,16 +1,22 @@
 #include "Demo.h"
 
 #include <cmath>
+#include <functional>
 #include <iomanip>
 #include <ostream>
 #include <sstream>
+#include <string>
+#include <vector>
 
-#include "SessionScript.h"
+#include "DeviceReport.h"
+#include "app/AppController.h"
 #include "cloud/CloudFunctions.h"
+#include "online/PlayersManager.h"
+#include "platform/engine/Device.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
 #include "platform/sim/DuoHarness.h"
-#include "platform/social/SocialSignIn.h"
+#include "platform/sim/ScriptedPlayer.h"
 #include "scenes/GameContent.h"
 
 int RunDemo(const DemoOptions& options, std::ostream& out) {
@@ -31,13 +37,12 @@ int RunDemo(const DemoOptions& options, std::ostream& out) {
     RegisterGameContent(device.GetEngine());
     device.GetLog().OnLogMessageReceived.Subscribe(
         [&out, &device, &stamp](const std::string& message, const std::string&, platform::LogType type) {
-          out << stamp() << device.Name() << " " << platform::ToString(type) << ": " << message << "\n";
+          if (type == platform::LogType::Error || type == platform::LogType::Exception) {
+            out << stamp() << device.Name() << " " << platform::ToString(type) << ": " << message << "\n";
+          }
         });
-    device.GetEngine().OnSceneLoaded.Subscribe([&out, &device](platform::Scene& scene) {
-      out << "[start] " << device.Name() << ": scene '" << scene.Name() << "' loaded with " << scene.Roots().size()
-          << " root object(s):";
-      for (const auto& root : scene.Roots()) out << " " << root->Name();
-      out << "\n";
+    AppController::OnAppLoadingProgressEvent().Subscribe([&out, &device, &stamp](float fill, const std::string& text) {
+      out << stamp() << device.Name() << ": loading " << std::lround(fill * 100) << "% " << text << "\n";
     });
   };
   config.startScene = APP_SCENE;
@@ -46,36 +51,65 @@ int RunDemo(const DemoOptions& options, std::ostream& out) {
       << " frames per second\n";
   platform::sim::DuoHarness harness(std::move(config));
   running = &harness;
+  const double end = options.seconds;
 
-  // The first player signs in and waits in its own room; the second types the first one's code.
-  std::shared_ptr<SessionScript> scripts[2];
-  const auto start = [&](int device, std::string pairWith) {
-    harness.On(device, [&](platform::Device& d) {
-      scripts[device] = SessionScript::Start({.customId = platform::social::MakeGuestCustomId(),
-                                              .pairWith = std::move(pairWith),
-                                              .say = [&out, &stamp, name = d.Name()](const std::string& line) {
-                                                out << stamp() << name << ": " << line << "\n";
-                                              }});
+  std::vector<DeviceReport> reports(harness.DeviceCount());
+  const auto report = [&] {
+    for (int i = 0; i < harness.DeviceCount(); ++i) {
+      harness.On(i, [&](platform::Device& device) { reports[i].Print(device, out, stamp() + device.Name() + ": "); });
+    }
+  };
+  const auto both = [&](bool (*fact)(platform::Device&)) {
+    bool all = true;
+    for (int i = 0; i < 2; ++i) harness.On(i, [&](platform::Device& device) { all = all && fact(device); });
+    return all;
+  };
+  const auto stepUntil = [&](const std::function<bool()>& done) {
+    while (harness.Now() < end && !done()) {
+      harness.Step();
+      report();
+    }
+    return done();
+  };
+  const auto pause = [&](double seconds) { stepUntil([&, until = harness.Now() + seconds] { return harness.Now() >= until; }); };
+  const auto act = [&](int i, const std::string& what, const std::function<bool(platform::sim::ScriptedPlayer&)>& step) {
+    harness.On(i, [&](platform::Device& device) {
+      platform::sim::ScriptedPlayer player(device);
+      out << stamp() << device.Name() << " > " << what << (step(player) ? "" : " (could not)") << "\n";
     });
   };
-  const double end = options.seconds;
-  start(0, "");
-  while (harness.Now() < end && scripts[0]->ShortCode().empty() && !scripts[0]->Failed()) harness.Step();
-  if (!scripts[0]->ShortCode().empty()) start(1, scripts[0]->ShortCode());
-  while (harness.Now() < end - 1e-9) harness.Step();
+
+  // Both start and wait in their own rooms; the second types the first one's code, both choose their
+  // characters, the first gets ready and the second joins it.
+  if (stepUntil([&] { return both(DeviceReport::InLobby); })) {
+    std::string code;
+    harness.On(0, [&](platform::Device& device) { code = DeviceReport::ShortCode(device); });
+    act(1, "types " + code + " and joins", [&](auto& p) { return LobbyScript::PairByCode(p, code); });
+    stepUntil([&] { return both(DeviceReport::MateConnected) && both(DeviceReport::InLobby); });
+    pause(0.5);
+    for (int i = 0; i < 2; ++i) act(i, "closes the popup", LobbyScript::ClosePlayerJoinedPopup);
+    pause(0.5);
+    bool blue = false;
+    harness.On(0, [&](platform::Device&) { blue = PlayersManager::Instance().GetLocalPlayerColor() == PlayerColor::Blue; });
+    act(0, std::string("picks Bob in ") + (blue ? "Pink" : "Blue"),
+        [&](auto& p) { return LobbyScript::ChooseCharacter(p, true, blue ? "Pink" : "Blue"); });
+    act(1, "keeps Alice", [&](auto& p) { return LobbyScript::ChooseCharacter(p, false); });
+    pause(0.5);
+    act(0, "presses Play", LobbyScript::PressMainButton);
+    pause(0.5);
+    act(1, "presses Join", LobbyScript::PressMainButton);
+    stepUntil([&] { return both(DeviceReport::RunStarted); });
+  }
+  while (harness.Now() < end - 1e-9) {
+    harness.Step();
+    report();
+  }
 
   for (int i = 0; i < harness.DeviceCount(); ++i) {
     harness.On(i, [&](platform::Device& device) {
       out << "[end] " << device.Name() << ": " << device.GetTime().FrameCount() << " frames, "
           << device.GetEngine().ComponentCount() << " component(s), " << device.GetLog().Count(platform::LogType::Error)
-          << " error(s), " << device.GetLog().Count(platform::LogType::Exception) << " exception(s)";
-      if (scripts[i] && scripts[i]->Joined()) {
-        const auto client = scripts[i]->Client();
-        out << std::fixed << std::setprecision(3) << ", in room " << scripts[i]->RoomName() << " as client "
-            << client->ClientId() << ", room time " << client->GetCurrentRoomTime() << " s, ping "
-            << std::lround(client->GetRoomPing() * 1000) << " ms";
-      }
-      out << "\n";
+          << " error(s), " << device.GetLog().Count(platform::LogType::Exception) << " exception(s)\n";
     });
   }
   return 0;

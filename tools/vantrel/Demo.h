@@ -6,7 +6,7 @@
 #include "platform/engine/Logger.h"
 
 struct DemoOptions {
-  double seconds = 5;
+  double seconds = 20;
   std::uint64_t seed = 1;
   double frameRate = 60;
 };

@@ -3,30 +3,23 @@
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <cmath>
-#include <iomanip>
 #include <ostream>
+#include <sstream>
 #include <thread>
 
+#include "DeviceReport.h"
 #include "RoomTicketKey.h"
-#include "SessionScript.h"
 #include "StopSignal.h"
+#include "app/AppController.h"
 #include "platform/backend/Hmac.h"
 #include "platform/backend/HttpBackendTransport.h"
 #include "platform/backend/RoomTicketProvider.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Engine.h"
-#include "platform/prefs/Prefs.h"
 #include "platform/room/EnetClientTransport.h"
 #include "platform/room/RoomService.h"
-#include "platform/social/SocialSignIn.h"
+#include "platform/sim/ScriptedPlayer.h"
 #include "scenes/GameContent.h"
-
-namespace {
-
-// Where the device keeps its guest credential, never shown.
-constexpr const char* GUEST_ID_KEY = "guest_player_id";
-
-}  // namespace
 
 CLI::App* AddDeviceCommand(CLI::App& app, DeviceOptions& options) {
   auto* command = app.add_subcommand("device", "Run one device against a backend and a room server");
@@ -49,7 +42,8 @@ int RunDevice(const DeviceOptions& options, std::ostream& out) {
   config.utcStart = platform::DateTime::FromUnixSeconds(WallClockUnixSeconds());
   platform::Device device(std::move(config));
 
-  std::shared_ptr<SessionScript> script;
+  DeviceReport report;
+  bool pairingAsked = options.pairWith.empty();
   {
     platform::Device::Scope scope(device);
     platform::backend::InstallHttpBackendClient(device, options.backend, 10.0);
@@ -58,18 +52,10 @@ int RunDevice(const DeviceOptions& options, std::ostream& out) {
         [host = host, port = port] { return std::make_unique<platform::room::EnetClientTransport>(host, port); });
     rooms.SetTicketProvider(platform::backend::MakeRoomTicketProvider());
     RegisterGameContent(device.GetEngine());
+    AppController::OnAppLoadingProgressEvent().Subscribe([&out, name = options.name](float fill, const std::string& text) {
+      out << name << ": loading " << std::lround(fill * 100) << "% " << text << std::endl;
+    });
     device.GetEngine().LoadSceneNow(APP_SCENE);
-
-    platform::Prefs& prefs = device.GetPrefs();
-    std::string customId = prefs.GetString(GUEST_ID_KEY);
-    if (customId.empty()) {
-      customId = platform::social::MakeGuestCustomId();
-      prefs.SetString(GUEST_ID_KEY, customId);
-    }
-    script = SessionScript::Start(
-        {.customId = customId,
-         .pairWith = options.pairWith,
-         .say = [&out, name = options.name](const std::string& line) { out << name << ": " << line << std::endl; }});
   }
 
   InstallStopSignals();
@@ -77,24 +63,26 @@ int RunDevice(const DeviceOptions& options, std::ostream& out) {
   const auto frame = std::chrono::duration<double>(1.0 / options.frameRate);
   const auto start = Clock::now();
   auto next = start;
-  double lastReport = 0;
-  while (!StopRequested() && !script->Failed()) {
+  while (!StopRequested()) {
     const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
     if (options.seconds > 0 && elapsed >= options.seconds) break;
     device.Frame(frame.count());
-    if (script->Joined() && elapsed - lastReport >= 5) {
-      lastReport = elapsed;
+    {
       platform::Device::Scope scope(device);
-      const auto client = script->Client();
-      out << options.name << ": room time " << std::fixed << std::setprecision(3) << client->GetCurrentRoomTime()
-          << " s, ping " << std::lround(client->GetRoomPing() * 1000) << " ms" << std::endl;
+      if (device.GetApplication().QuitRequested()) break;
+      // The player types the mate's code once the lobby shows.
+      if (!pairingAsked && DeviceReport::InLobby(device)) {
+        pairingAsked = true;
+        platform::sim::ScriptedPlayer player(device);
+        out << options.name << " > types " << options.pairWith << " and joins"
+            << (LobbyScript::PairByCode(player, options.pairWith) ? "" : " (could not)") << std::endl;
+      }
+      std::ostringstream lines;
+      report.Print(device, lines, options.name + ": ");
+      out << lines.str() << std::flush;
     }
     next += std::chrono::duration_cast<Clock::duration>(frame);
     std::this_thread::sleep_until(next);
   }
-  {
-    platform::Device::Scope scope(device);
-    if (script->Client()) script->Client()->Disconnect();
-  }
-  return script->Failed() ? 1 : 0;
+  return 0;
 }

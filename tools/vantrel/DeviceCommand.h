@@ -13,7 +13,7 @@ struct DeviceOptions {
   std::string roomServer;
   std::string name = "device";
   std::string pairWith;
-  // Keeps the device's settings (its guest credential) across runs; empty keeps them in memory.
+  // Keeps the device's settings (its guest account) across runs; empty keeps them in memory.
   std::string dataFolder;
   // 0: until interrupted.
   double seconds = 0;
@@ -23,6 +23,6 @@ struct DeviceOptions {
 // Adds "device": one phone in this process, against a backend over HTTP and a room server over UDP.
 CLI::App* AddDeviceCommand(CLI::App& app, DeviceOptions& options);
 
-// Signs a guest in, pairs when asked, joins the duo's room and runs frames on the wall clock until
-// the time is up or SIGINT/SIGTERM; returns the exit code.
+// Runs the app on the wall clock, printing what it shows; with a mate's code, types it once the lobby
+// shows. Until the time is up, SIGINT/SIGTERM or the app quits; returns the exit code.
 int RunDevice(const DeviceOptions& options, std::ostream& out);

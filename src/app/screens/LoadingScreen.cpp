@@ -1,5 +1,7 @@
 #include "app/screens/LoadingScreen.h"
 
+#include "app/AppController.h"
+
 #include <string>
 
 #include "platform/engine/Logger.h"
@@ -21,6 +23,11 @@ void LoadingScreen::Awake() {
     _fadeTime = FADE_TICK;
   }
   if (!*instance_) *instance_ = platform::Ref<LoadingScreen>::FromThis(this);
+  AppController::OnAppLoadingProgressEvent().Subscribe(this, &LoadingScreen::UpdateProgressBar);
+}
+
+void LoadingScreen::OnDestroy() {
+  AppController::OnAppLoadingProgressEvent().Unsubscribe(this, &LoadingScreen::UpdateProgressBar);
 }
 
 void LoadingScreen::Start() {

@@ -43,6 +43,7 @@ class LoadingScreen : public QyrScreen<std::string> {
   float Alpha() const { return _canvasGroup ? _canvasGroup->Alpha() : 0.0f; }
 
   void Awake() override;
+  void OnDestroy() override;
   void Start() override;
   std::string TypeName() const override { return "LoadingScreen"; }
 

@@ -1,0 +1,121 @@
+#include "DeviceReport.h"
+
+#include <algorithm>
+#include <ostream>
+
+#include "app/AppController.h"
+#include "online/LobbyMainButton.h"
+#include "online/LobbyManager.h"
+#include "online/PlayersManager.h"
+#include "online/RoomConnectionController.h"
+#include "platform/engine/Device.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/json/EnumNames.h"
+#include "platform/sim/ScriptedPlayer.h"
+#include "run/GameplayController.h"
+
+namespace {
+
+const std::string LOBBY_TAB = "AppRoot/Lobby/LobbyScreen/LobbyCanvas/LobbyTab";
+const std::string PAIRING = "AppRoot/ScreensCanvas/PairingScreenHandler/Content/";
+const std::string CHARACTER_SCREEN = "AppRoot/ScreensCanvas/CharacterSelectionScreen/Content";
+const std::string POPUP = "AppRoot/ScreensCanvas/PlayerJoinedPopup/Content";
+
+const char* LobbyButtonName(LobbyMainButton::LobbyButtonStateEnum state) {
+  using State = LobbyMainButton::LobbyButtonStateEnum;
+  switch (state) {
+    case State::MateReady: return "mate ready (Join)";
+    case State::CanReady: return "can get ready (Play)";
+    case State::ReadyWaitForMate: return "ready, waiting for the mate";
+    default: return "no mate yet";
+  }
+}
+
+std::vector<std::string> Facts(platform::Device& device) {
+  std::vector<std::string> facts;
+  auto& engine = device.GetEngine();
+  auto app = engine.FindObjectOfType<AppController>();
+  if (!app) return facts;
+  if (!app->LocalUserShortId().empty()) facts.push_back("signed in, code " + app->LocalUserShortId());
+  RoomConnectionController& room = app->RoomConnection();
+  if (room.CurrentState() == RoomConnectionController::StateEnum::Connected) {
+    facts.push_back("in room " + room.CurrentRoomId() + (app->IsLocalPlayerRoomOwner() ? " (its owner)" : " (guest)"));
+  }
+  PlayersManager& players = PlayersManager::Instance();
+  if (players.IsLocalPlayerConnected()) {
+    facts.push_back("me: " + platform::EnumToString(players.GetLocalPlayerSafeCharacter()) + " in " +
+                    platform::EnumToString(players.GetLocalPlayerColor()) + ", role " +
+                    platform::EnumToString(players.LocalPlayerRole()));
+  }
+  if (players.IsMateConnected()) {
+    facts.push_back("mate '" + players.GetMateDisplayName() + "': " +
+                    platform::EnumToString(players.GetMateSafeCharacter()) + " in " +
+                    platform::EnumToString(players.GetMateColor()) + ", role " +
+                    platform::EnumToString(players.MateHandler().Role()));
+  }
+  if (DeviceReport::InLobby(device)) {
+    auto lobby = engine.FindObjectOfType<LobbyManager>();
+    facts.push_back("lobby button: " + std::string(LobbyButtonName(lobby->_lobbyMainButton->DisplayMode())));
+  }
+  platform::sim::ScriptedPlayer player(device);
+  if (player.IsVisible(POPUP)) facts.push_back("popup: " + player.TextOf(POPUP + "/SubText"));
+  auto run = engine.FindObjectOfType<GameplayController>();
+  if (run && run->Running()) {
+    facts.push_back(std::string("run started") + (run->Joining() ? " (joining)" : "") + ", tutorial " +
+                    (run->TutorialMode() ? "on" : "off"));
+  }
+  return facts;
+}
+
+}  // namespace
+
+void DeviceReport::Print(platform::Device& device, std::ostream& out, const std::string& prefix) {
+  std::vector<std::string> facts = Facts(device);
+  for (const std::string& fact : facts) {
+    if (std::find(shown_.begin(), shown_.end(), fact) == shown_.end()) out << prefix << fact << "\n";
+  }
+  shown_ = std::move(facts);
+}
+
+bool DeviceReport::InLobby(platform::Device& device) {
+  auto lobby = device.GetEngine().FindObjectOfType<LobbyManager>();
+  return lobby && lobby->IsInitialized() && PlayersManager::Instance().IsLocalPlayerConnected() &&
+         lobby->_lobbyMainButton && lobby->_lobbyMainButton->GetSceneObject().ActiveInHierarchy();
+}
+
+bool DeviceReport::MateConnected(platform::Device&) { return PlayersManager::Instance().IsMateConnected(); }
+
+bool DeviceReport::RunStarted(platform::Device& device) {
+  auto run = device.GetEngine().FindObjectOfType<GameplayController>();
+  return run && run->Running();
+}
+
+std::string DeviceReport::ShortCode(platform::Device& device) {
+  auto app = device.GetEngine().FindObjectOfType<AppController>();
+  return app ? app->LocalUserShortId() : std::string();
+}
+
+namespace LobbyScript {
+
+bool PairByCode(platform::sim::ScriptedPlayer& player, const std::string& code) {
+  return player.TypeInto(PAIRING + "CodeField", code) && player.Tap(PAIRING + "JoinButton");
+}
+
+bool ClosePlayerJoinedPopup(platform::sim::ScriptedPlayer& player) {
+  return static_cast<bool>(player.Tap(POPUP + "/MainButton"));
+}
+
+bool ChooseCharacter(platform::sim::ScriptedPlayer& player, bool boy, const std::string& colour) {
+  // Closing the new-mate popup opens the character selection; otherwise the player's profile does.
+  const bool open = player.IsVisible(CHARACTER_SCREEN) || player.Tap(LOBBY_TAB + "/PlayerProfile");
+  return open && player.Tap(CHARACTER_SCREEN + (boy ? "/Boy" : "/Girl")) &&
+         (colour.empty() || player.Tap(CHARACTER_SCREEN + "/" + colour)) &&
+         player.Tap(CHARACTER_SCREEN + "/ValidateButton");
+}
+
+bool PressMainButton(platform::sim::ScriptedPlayer& player) {
+  return static_cast<bool>(player.Tap(LOBBY_TAB + "/MainButtonArea/MainButton"));
+}
+
+}  // namespace LobbyScript

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace platform {
+class Device;
+namespace sim {
+class ScriptedPlayer;
+}
+}  // namespace platform
+
+// Prints what one running app shows (its code, room, the two players, the lobby's button, popups, the
+// run) each time a fact changes, as a person watching the phone would tell it.
+class DeviceReport {
+ public:
+  // Runs in the device's scope; prints each new fact after the prefix.
+  void Print(platform::Device& device, std::ostream& out, const std::string& prefix);
+
+  // Whether the app shows its lobby with the local player in the room.
+  static bool InLobby(platform::Device& device);
+  static bool MateConnected(platform::Device& device);
+  static bool RunStarted(platform::Device& device);
+  static std::string ShortCode(platform::Device& device);
+
+ private:
+  std::vector<std::string> shown_;
+};
+
+// The lobby's controls as a player reaches them.
+namespace LobbyScript {
+// Types the mate's code on the pairing screen and presses Join.
+bool PairByCode(platform::sim::ScriptedPlayer& player, const std::string& code);
+bool ClosePlayerJoinedPopup(platform::sim::ScriptedPlayer& player);
+// Opens the character selection (unless it is open), picks the character and optionally the colour.
+bool ChooseCharacter(platform::sim::ScriptedPlayer& player, bool boy, const std::string& colour = {});
+// The main button: Play when the mate is not ready yet, Join when it is.
+bool PressMainButton(platform::sim::ScriptedPlayer& player);
+}  // namespace LobbyScript
