@@ -64,7 +64,9 @@ TEST(LobbyStartTest, TheMainButtonFollowsBothPlayersStates) {
     step.act();
     duo.harness.StepFor(0.5);
     EXPECT_EQ(duo.Button(0), step.owner);
-    if (step.guest) EXPECT_EQ(duo.Button(1), *step.guest);
+    if (step.guest) {
+      EXPECT_EQ(duo.Button(1), *step.guest);
+    }
   }
 }
 
