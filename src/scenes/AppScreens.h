@@ -1,11 +1,10 @@
 #pragma once
 
 #include <filesystem>
-
-#include "platform/json/JsonTypes.h"
 #include <functional>
 
 #include "platform/engine/Object.h"
+#include "platform/json/JsonTypes.h"
 
 namespace platform {
 class SceneObject;

@@ -1,7 +1,5 @@
 #include "scenes/AppServices.h"
 
-#include "scenes/SceneConfig.h"
-
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -19,6 +17,7 @@
 #include "platform/json/Json.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "scenes/SceneConfig.h"
 
 using platform::Ref;
 using platform::SceneObject;

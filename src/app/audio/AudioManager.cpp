@@ -1,8 +1,8 @@
 #include "app/audio/AudioManager.h"
 
-#include "app/common/NewestInstance.h"
 #include <exception>
 
+#include "app/common/NewestInstance.h"
 #include "platform/engine/Device.h"
 #include "platform/prefs/Prefs.h"
 
@@ -10,7 +10,9 @@ namespace {
 NewestInstance<AudioManager> instance_;
 }
 
-platform::Ref<AudioManager> AudioManager::Instance() { return instance_.Get(); }
+platform::Ref<AudioManager> AudioManager::Instance() {
+  return instance_.Get();
+}
 
 void AudioManager::Awake() {
   instance_.TakeOver(this, "Found more than one AudioManager instance in the scene");

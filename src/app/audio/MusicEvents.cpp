@@ -1,14 +1,16 @@
 #include "app/audio/MusicEvents.h"
 
-#include "app/common/NewestInstance.h"
 #include "app/audio/AudioManager.h"
+#include "app/common/NewestInstance.h"
 #include "platform/engine/Logger.h"
 
 namespace {
 NewestInstance<MusicEvents> instance_;
 }
 
-platform::Ref<MusicEvents> MusicEvents::instance() { return instance_.Get(); }
+platform::Ref<MusicEvents> MusicEvents::instance() {
+  return instance_.Get();
+}
 
 void MusicEvents::Awake() {
   instance_.TakeOver(this, "MusicEvents::Awake : found more than one music event table in the scene");

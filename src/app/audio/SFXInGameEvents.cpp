@@ -8,7 +8,9 @@ namespace {
 NewestInstance<SFXInGameEvents> instance_;
 }
 
-platform::Ref<SFXInGameEvents> SFXInGameEvents::instance() { return instance_.Get(); }
+platform::Ref<SFXInGameEvents> SFXInGameEvents::instance() {
+  return instance_.Get();
+}
 
 void SFXInGameEvents::Awake() {
   instance_.TakeOver(this, "SFXInGameEvents::Awake : found more than one in-game event table in the scene");

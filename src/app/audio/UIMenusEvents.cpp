@@ -8,7 +8,9 @@ namespace {
 NewestInstance<UIMenusEvents> instance_;
 }
 
-platform::Ref<UIMenusEvents> UIMenusEvents::instance() { return instance_.Get(); }
+platform::Ref<UIMenusEvents> UIMenusEvents::instance() {
+  return instance_.Get();
+}
 
 void UIMenusEvents::Awake() {
   instance_.TakeOver(this, "UIMenusEvents::Awake : found more than one menu event table in the scene");
