@@ -4,7 +4,6 @@
 
 #include "app/ConnectivityChecker.h"
 #include "app/DebugInfos.h"
-#include "app/common/Utils.h"
 #include "app/QyrLogHandler.h"
 #include "app/analytics/EngineAnalyticsProvider.h"
 #include "app/analytics/FirebaseAnalyticsProvider.h"
@@ -13,6 +12,7 @@
 #include "app/audio/AudioManager.h"
 #include "app/audio/MusicEvents.h"
 #include "app/audio/UIMenusEvents.h"
+#include "app/common/Utils.h"
 #include "app/debug/DebugCanvasHandler.h"
 #include "app/screens/LoadingScreen.h"
 #include "app/screens/ScreensManager.h"
@@ -51,9 +51,13 @@ using platform::Json;
 
 platform::DeviceLocal<platform::Event<float, const std::string&>> loadingProgress;
 
-const std::string& ApplicationVersion() { return platform::Device::Current().GetApplication().Version(); }
+const std::string& ApplicationVersion() {
+  return platform::Device::Current().GetApplication().Version();
+}
 
-bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
+bool IsBlank(const std::string& text) {
+  return text.find_first_not_of(" \t\r\n") == std::string::npos;
+}
 
 // Split at every single space, empty pieces kept, as the version list is written by hand.
 bool VersionListed(const std::string& list, const std::string& version) {
@@ -69,21 +73,26 @@ bool VersionListed(const std::string& list, const std::string& version) {
 std::string Format(std::string pattern, const std::vector<std::string>& values) {
   for (std::size_t i = 0; i < values.size(); ++i) {
     const std::string token = "{" + std::to_string(i) + "}";
-    for (std::size_t at = pattern.find(token); at != std::string::npos; at = pattern.find(token, at + values[i].size())) {
+    for (std::size_t at = pattern.find(token); at != std::string::npos;
+         at = pattern.find(token, at + values[i].size())) {
       pattern.replace(at, token.size(), values[i]);
     }
   }
   return pattern;
 }
 
-void QuitApplication() { platform::Device::Current().GetApplication().Quit(); }
+void QuitApplication() {
+  platform::Device::Current().GetApplication().Quit();
+}
 
 }  // namespace
 
 AppController::AppController() = default;
 AppController::~AppController() = default;
 
-platform::Event<float, const std::string&>& AppController::OnAppLoadingProgressEvent() { return *loadingProgress; }
+platform::Event<float, const std::string&>& AppController::OnAppLoadingProgressEvent() {
+  return *loadingProgress;
+}
 
 std::string AppController::BuildRoomId(const std::string& baseRoomId) {
   return baseRoomId + "#" + ApplicationVersion();
@@ -134,7 +143,8 @@ void AppController::Awake() {
   _roomConnectionController =
       std::make_unique<RoomConnectionController>(_realtime, _maxRoomConnexionRetry, _roomRetryTimeIncreasePas);
   _roomConnectionController->OnRealTimeConnectedEvent.Subscribe(this, &AppController::OnConnectedToRoom);
-  _roomConnectionController->OnPotentialRoomOwnerChangeEvent.Subscribe(this, &AppController::OnPotentialRoomOwnerChange);
+  _roomConnectionController->OnPotentialRoomOwnerChangeEvent.Subscribe(this,
+                                                                       &AppController::OnPotentialRoomOwnerChange);
   _roomConnectionController->OnUnexpectedDisconnectEvent.Subscribe(this, &AppController::OnRoomUnexpectedDisconnection);
 
   platform::Time& time = GetSceneObject().GetEngine().GetTime();
@@ -164,7 +174,9 @@ void AppController::Awake() {
   _gameplayController->OnQuitGameEvent.Subscribe(this, &AppController::OnQuitGameplay);
 }
 
-void AppController::Start() { RunStartup(); }
+void AppController::Start() {
+  RunStartup();
+}
 
 platform::FireAndForget AppController::RunStartup() {
   auto self = platform::Ref<AppController>::FromThis(this);
@@ -219,8 +231,7 @@ platform::Task<void> AppController::StartupSecondHalf(std::string entityId) {
   _localUserPlayFabId = entityId;
   platform::LogInfo("AppController::OnPlayFabConnection : Local playFabId is : " + entityId);
 
-  UserDataManager::UpdatePlayfabDisplayNameAndLanguage(
-      [] { PushNotificationsManager::InitFcm(); });
+  UserDataManager::UpdatePlayfabDisplayNameAndLanguage([] { PushNotificationsManager::InitFcm(); });
 
   co_await QyrPlayFabAPI::PlayerData::SetClientVersionNumberAsync(ApplicationVersion());
 
@@ -236,7 +247,8 @@ platform::Task<void> AppController::StartupSecondHalf(std::string entityId) {
 
   if (IsBlank(entityId)) {
     platform::LogError(
-        "AppController::OnPlayFabConnection : cannot set the online services' external user id, the entity id is empty");
+        "AppController::OnPlayFabConnection : cannot set the online services' external user id, the entity id is "
+        "empty");
   } else {
     platform::analytics::VendorServices::Current().SetExternalUserId(entityId);
   }
@@ -295,7 +307,9 @@ void AppController::ShowQuitPopup() {
   _screensManager->ShowNetworkEventsPopup(QuitApplication);
 }
 
-void AppController::ConnectToRoom(const std::string& baseCode) { _roomConnectionController->Connect(BuildRoomId(baseCode)); }
+void AppController::ConnectToRoom(const std::string& baseCode) {
+  _roomConnectionController->Connect(BuildRoomId(baseCode));
+}
 
 void AppController::OnConnectedToRoom() {
   const bool hasPlayedTutorial = UserDataManager::userData->hasPlayedTutorial;
@@ -309,7 +323,9 @@ void AppController::OnConnectedToRoom() {
   ShowLobby();
 }
 
-void AppController::OnPotentialRoomOwnerChange() { _lobbyManager->UpdateIsLocalPlayerRoomOwner(IsLocalPlayerRoomOwner()); }
+void AppController::OnPotentialRoomOwnerChange() {
+  _lobbyManager->UpdateIsLocalPlayerRoomOwner(IsLocalPlayerRoomOwner());
+}
 
 void AppController::OnRoomUnexpectedDisconnection() {
   platform::LogInfo("AppController::OnRoomUnexpectedDisconnection : the room connection dropped unexpectedly");
@@ -377,7 +393,9 @@ void AppController::OnConnectToLocalRoomRequest() {
   ConnectToRoom(_localUserShortId);
 }
 
-void AppController::OnQuitGameplay() { ShowLobby(); }
+void AppController::OnQuitGameplay() {
+  ShowLobby();
+}
 
 void AppController::OnAudioManagerInitialized() {
   if (LoadingScreen::Instance() && LoadingScreen::Instance()->IsShown()) {
@@ -388,7 +406,9 @@ void AppController::OnAudioManagerInitialized() {
   if (auto music = MusicEvents::instance()) music->PlayMainMusic(MusicEvents::MusicState::MainMenu, true);
 }
 
-void AppController::OnJoinDeeplinkRoom() { JoinDeeplinkRoom(); }
+void AppController::OnJoinDeeplinkRoom() {
+  JoinDeeplinkRoom();
+}
 
 void AppController::JoinDeeplinkRoom() {
   if (_gameplayController->Running()) return;
@@ -409,13 +429,18 @@ platform::Routine AppController::FallBackToStartingRoom() {
   if (_roomConnectionController->IsDisconnected()) ConnectToRoom(GetStartingBaseRoomId());
 }
 
-void AppController::OnUserLostInternetConnectivity() { _screensManager->ShowNetworkEventsPopup(QuitApplication); }
+void AppController::OnUserLostInternetConnectivity() {
+  _screensManager->ShowNetworkEventsPopup(QuitApplication);
+}
 
-void AppController::OnSimulateRoomDisconnectionClicked() { _roomConnectionController->SimulateUnWantedDisconnection(); }
+void AppController::OnSimulateRoomDisconnectionClicked() {
+  _roomConnectionController->SimulateUnWantedDisconnection();
+}
 
 void AppController::OnShareLogsButtonClicked() {
   const std::string text = Format(
-      "Version:{0}-{1}\nRoom id: {2}; local player is room owner: {3}\n\nPlayFabData:\n{4}\n\nGame infos:\n{5}\n\nLogs:\n{6}",
+      "Version:{0}-{1}\nRoom id: {2}; local player is room owner: {3}\n\nPlayFabData:\n{4}\n\nGame "
+      "infos:\n{5}\n\nLogs:\n{6}",
       {ApplicationVersion(), std::to_string(_bundleVersionCode), _roomConnectionController->CurrentRoomId(),
        IsLocalPlayerRoomOwner() ? "True" : "False", UserDataManager::userData->ToString(),
        DebugInfos::Instance().GetDebugInfos(), _QyrLogHandler->GetAllLogs()});
@@ -438,4 +463,6 @@ void AppController::OnLostFocusOrAppPaused() {
   if (_gameplayController->Playing()) _gameplayController->PauseGame(true, false);
 }
 
-void AppController::OnApplicationQuit() { _roomConnectionController->Disconnect(); }
+void AppController::OnApplicationQuit() {
+  _roomConnectionController->Disconnect();
+}

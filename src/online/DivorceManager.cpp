@@ -3,7 +3,6 @@
 #include "app/screens/LoadingScreen.h"
 #include "online/PlayersManager.h"
 #include "online/UserDataManager.h"
-#include "platform/engine/Device.h"
 #include "platform/engine/Logger.h"
 
 namespace {
@@ -18,17 +17,18 @@ std::optional<std::string> MateShortIdOf(const std::optional<PairedWithData>& pa
 }  // namespace
 
 DivorceManager::DivorceManager(platform::Component& routineHost) : _routineHost(routineHost) {
+  // The registry lives as long as the device, longer than this manager: its handlers check that we are still here.
   auto& players = PlayersManager::Instance();
-  players.OnDivorceRequestReceivedEvent.Subscribe(this, &DivorceManager::OnDivorceRequestReceived);
-  players.OnDivorceAckReceivedEvent.Subscribe(this, &DivorceManager::OnDivorceAckReceived);
+  players.OnDivorceRequestReceivedEvent.Subscribe([alive = _alive, this] {
+    if (*alive) OnDivorceRequestReceived();
+  });
+  players.OnDivorceAckReceivedEvent.Subscribe([alive = _alive, this] {
+    if (*alive) OnDivorceAckReceived();
+  });
 }
 
 DivorceManager::~DivorceManager() {
   *_alive = false;
-  if (platform::Device::TryCurrent() == nullptr) return;
-  auto& players = PlayersManager::Instance();
-  players.OnDivorceRequestReceivedEvent.Unsubscribe(this, &DivorceManager::OnDivorceRequestReceived);
-  players.OnDivorceAckReceivedEvent.Unsubscribe(this, &DivorceManager::OnDivorceAckReceived);
 }
 
 void DivorceManager::BeginDivorce() {

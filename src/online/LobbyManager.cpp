@@ -40,6 +40,13 @@
 using PairingResult = UserDataManager::PairingResultEnum;
 
 namespace {
+// Callbacks kept by the screens and by class-level events hold the lobby weakly: the lobby holds those
+// screens, and a strong hold either way would keep both alive for ever.
+platform::Ref<LobbyManager> Lock(const std::weak_ptr<LobbyManager>& weak) {
+  auto lobby = weak.lock();
+  return lobby && !lobby->IsDestroyed() ? platform::Ref<LobbyManager>(std::move(lobby)) : platform::Ref<LobbyManager>();
+}
+
 platform::Prefs& Prefs() {
   return platform::Device::Current().GetPrefs();
 }
@@ -69,10 +76,9 @@ void LobbyManager::Init(const std::string& playerLocalShortId, bool isPaired, bo
     // First launch: the player validates a look, then meets the pairing screen.
     ShowCharacterSelection(true);
     if (_screensManager) {
-      _screensManager->ShowPairingScreen(
-          {_playerLocalShortId, [self = platform::Ref<LobbyManager>::FromThis(this)](std::string code) {
-             if (self) self->OnTryJoinMate(std::move(code));
-           }});
+      _screensManager->ShowPairingScreen({_playerLocalShortId, [weak = Weak()](std::string code) {
+                                            if (auto self = Lock(weak)) self->OnTryJoinMate(std::move(code));
+                                          }});
     }
   } else if (_lastPairedMateName) {
     OnHasBeenKicked();
@@ -100,46 +106,39 @@ void LobbyManager::WireHandlers() {
   players.OnCharacterOrColorUpdateEvent.Subscribe(this, &LobbyManager::RefreshDisplay);
   players.OnMateChangedSelectedCarEvent.Subscribe(this, &LobbyManager::OnMateChangedSelectedCar);
 
-  auto self = platform::Ref<LobbyManager>::FromThis(this);
+  // The lobby owns the un-pairing manager: its events cannot outlive this component.
   auto& divorce = *_divorceManager;
-  divorce.OnConnectToLocalRoomRequest.Subscribe([self] {
-    if (self) self->OnConnectToLocalRoomRequest.Invoke();
-  });
+  divorce.OnConnectToLocalRoomRequest.Subscribe([this] { OnConnectToLocalRoomRequest.Invoke(); });
   divorce.OnHideLoadingScreenRequest.Subscribe([] { LoadingScreen::HideOld(); });
   divorce.OnRefreshLobbyRequest.Subscribe(this, &LobbyManager::RefreshDisplay);
   divorce.OnKickedEvent.Subscribe(this, &LobbyManager::OnHasBeenKicked);
-  divorce.OnDivorceConsumedEvent.Subscribe([self] {
-    if (self) self->LoadAppropriateCarInLobby(false);
-  });
+  divorce.OnDivorceConsumedEvent.Subscribe([this] { LoadAppropriateCarInLobby(false); });
 
   if (_lobbyViewUIController) {
     _lobbyViewUIController->OnToGarageButtonClicked.Subscribe(this, &LobbyManager::OnToGarageButtonClicked);
-    _lobbyViewUIController->OnToMissionButtonClicked.Subscribe(
-        [self] { self->SwitchTab(static_cast<int>(LobbyScreenType::Mission)); });
-    _lobbyViewUIController->OnToLeaderboardButtonClicked.Subscribe(
-        [self] { self->SwitchTab(static_cast<int>(LobbyScreenType::Leaderboard)); });
+    _lobbyViewUIController->OnToMissionButtonClicked.Subscribe(this, &LobbyManager::OnToMissionButtonClicked);
+    _lobbyViewUIController->OnToLeaderboardButtonClicked.Subscribe(this, &LobbyManager::OnToLeaderboardButtonClicked);
     _lobbyViewUIController->OnToFriendsButtonClicked.Subscribe(this, &LobbyManager::ShowFriendsScreen);
   }
-  auto toLobby = [self] { self->SwitchTab(static_cast<int>(LobbyScreenType::Lobby)); };
   if (_missionsViewUIController) {
-    _missionsViewUIController->OnBackToLobbyButtonClicked.Subscribe(toLobby);
+    _missionsViewUIController->OnBackToLobbyButtonClicked.Subscribe(this, &LobbyManager::OnBackToLobbyClicked);
     _missionsViewUIController->OnRewardClicked.Subscribe(this, &LobbyManager::OnRewardCardClicked);
   }
-  _rewardToken = RewardManager::OnRewardAvailable().Subscribe([self](const RewardData& reward) {
-    if (self) self->OnRewardAvailable(reward);
+  _rewardToken = RewardManager::OnRewardAvailable().Subscribe([weak = Weak()](const RewardData& reward) {
+    if (auto self = Lock(weak)) self->OnRewardAvailable(reward);
   });
   if (_garageViewUIController) {
-    _garageViewUIController->OnBackToLobbyButtonClicked.Subscribe(toLobby);
+    _garageViewUIController->OnBackToLobbyButtonClicked.Subscribe(this, &LobbyManager::OnBackToLobbyClicked);
     _garageViewUIController->OnSelectCarButtonClicked.Subscribe(this, &LobbyManager::OnSelectCarButtonClicked);
   }
-  if (_leaderboardViewUIController) _leaderboardViewUIController->OnBackToLobbyButtonClicked.Subscribe(toLobby);
+  if (_leaderboardViewUIController) {
+    _leaderboardViewUIController->OnBackToLobbyButtonClicked.Subscribe(this, &LobbyManager::OnBackToLobbyClicked);
+  }
   if (_garageCarPickerController) {
     _garageCarPickerController->OnUpdateGarageCarViewedEvent.Subscribe(this, &LobbyManager::OnCarPickerCarViewChange);
   }
   if (_settingsButton) {
-    _settingsButton->onClick.AddListener([self] {
-      if (self && self->_screensManager) self->_screensManager->ShowSettingsUI(true);
-    });
+    _settingsButton->onClick.AddListener(this, &LobbyManager::OnSettingsButtonClicked);
   }
 }
 
@@ -300,10 +299,10 @@ void LobbyManager::ShowFriendsScreen() {
 void LobbyManager::ShowCharacterSelection(bool hideBackButton) {
   if (!_screensManager) return;
   auto& players = PlayersManager::Instance();
-  auto self = platform::Ref<LobbyManager>::FromThis(this);
   _screensManager->ShowCharacterSelectionScreen({players.GetLocalPlayerSafeCharacter(), players.GetLocalPlayerColor(),
-                                                 [self](PlayerCharacter character, PlayerColor color) {
-                                                   if (self) self->OnValidateCharacter(character, color);
+                                                 [weak = Weak()](PlayerCharacter character, PlayerColor color) {
+                                                   if (auto self = Lock(weak))
+                                                     self->OnValidateCharacter(character, color);
                                                  },
                                                  hideBackButton});
 }
@@ -459,6 +458,26 @@ void LobbyManager::OnMateChangedSelectedCar(const std::string& carName) {
   LoadCarInLobby(carName);
 }
 
+std::weak_ptr<LobbyManager> LobbyManager::Weak() {
+  return platform::Ref<LobbyManager>::FromThis(this).Shared();
+}
+
+void LobbyManager::OnToMissionButtonClicked() {
+  SwitchTab(static_cast<int>(LobbyScreenType::Mission));
+}
+
+void LobbyManager::OnToLeaderboardButtonClicked() {
+  SwitchTab(static_cast<int>(LobbyScreenType::Leaderboard));
+}
+
+void LobbyManager::OnBackToLobbyClicked() {
+  SwitchTab(static_cast<int>(LobbyScreenType::Lobby));
+}
+
+void LobbyManager::OnSettingsButtonClicked() {
+  if (_screensManager) _screensManager->ShowSettingsUI(true);
+}
+
 void LobbyManager::SwitchTab(int tab) {
   if (_lobbyScreenManager) _lobbyScreenManager->SwitchScreenTo(static_cast<LobbyScreenType>(tab));
 }
@@ -517,9 +536,8 @@ platform::FireAndForget LobbyManager::ProcessCarPurchase(std::string carName) {
     if (_garageViewUIController && _garageViewUIController->selectCarButton) {
       auto& button = *_garageViewUIController->selectCarButton;
       if (!button.initialized) {
-        auto lobby = self;
-        button.Init([lobby] {
-          if (lobby) lobby->OnSelectCarButtonClicked();
+        button.Init([weak = Weak()] {
+          if (auto lobby = Lock(weak)) lobby->OnSelectCarButtonClicked();
         });
       }
       button.SetupSelectButtonForOwned();

@@ -124,6 +124,11 @@ class LobbyManager : public platform::Component {
   void OnRewardCardClicked();
   void OnRewardAvailable(const RewardData& reward);
   void SwitchTab(int tab);
+  void OnToMissionButtonClicked();
+  void OnToLeaderboardButtonClicked();
+  void OnBackToLobbyClicked();
+  void OnSettingsButtonClicked();
+  std::weak_ptr<LobbyManager> Weak();
   void ShowCharacterSelection(bool hideBackButton);
   platform::Routine KickMateAndJoinNewRoom(std::string mateShortId);
 

@@ -83,16 +83,11 @@ platform::FireAndForget PlayFabLogin::LoginWithGooglePlayGames(Ref<PlayFabLogin>
   const std::string serverAuthCode = social.GetServerAuthCode();
   UserDataManager::displayName = social.LocalUserName();
   QyrAnalytics::LoadingEvent("Logging_in_via_GPG");
-  bool failed = false;
-  try {
-    const Json login = co_await BackendClient::Current().LoginWithGooglePlayGamesServices(serverAuthCode, true);
-    StoreIdentity(login);
-  } catch (const std::exception& error) {
-    platform::LogWarning(std::string("PlayFabLogin::OnAuthenticate : platform login refused: ") + error.what());
-    failed = true;
-  }
+  const bool signedIn =
+      co_await TryLogin(BackendClient::Current().LoginWithGooglePlayGamesServices(serverAuthCode, true),
+                        "PlayFabLogin::OnAuthenticate : platform login refused: ");
   if (!self) co_return;
-  if (failed) {
+  if (!signedIn) {
     QyrAnalytics::LoadingEvent("ERROR_while_logging_in_via_GPG_logging_in_anonymously");
     self->LoginAnonymously();
     co_return;
@@ -106,16 +101,10 @@ platform::FireAndForget PlayFabLogin::LoginWithGameCenter(Ref<PlayFabLogin> self
   const std::string playerId = social.LocalUserId();
   const std::string userName = social.LocalUserName();
   QyrAnalytics::LoadingEvent("Logging_in_via_Game_Center");
-  bool failed = false;
-  try {
-    const Json login = co_await BackendClient::Current().LoginWithGameCenter(playerId, true);
-    StoreIdentity(login);
-  } catch (const std::exception& error) {
-    platform::LogWarning(std::string("PlayFabLogin::OnAuthenticate : platform login refused: ") + error.what());
-    failed = true;
-  }
+  const bool signedIn = co_await TryLogin(BackendClient::Current().LoginWithGameCenter(playerId, true),
+                                          "PlayFabLogin::OnAuthenticate : platform login refused: ");
   if (!self) co_return;
-  if (failed) {
+  if (!signedIn) {
     QyrAnalytics::LoadingEvent("ERROR_while_logging_via_GameCenter_logging_in_anonymously");
     self->LoginAnonymously();
     co_return;
@@ -150,16 +139,10 @@ void PlayFabLogin::LoginAnonymously() {
 
 platform::FireAndForget PlayFabLogin::LoginWithCustomId(Ref<PlayFabLogin> self, std::string customId,
                                                         std::string shownName) {
-  bool failed = false;
-  try {
-    const Json login = co_await BackendClient::Current().LoginWithCustomID(customId, true);
-    StoreIdentity(login);
-  } catch (const std::exception& error) {
-    platform::LogWarning(std::string("PlayFabLogin::LoginAnonymously : login refused: ") + error.what());
-    failed = true;
-  }
+  const bool signedIn = co_await TryLogin(BackendClient::Current().LoginWithCustomID(customId, true),
+                                          "PlayFabLogin::LoginAnonymously : login refused: ");
   if (!self) co_return;
-  if (failed) {
+  if (!signedIn) {
     QyrAnalytics::LoadingEvent("ERROR_while_logging_in_to_PlayFab_anonymously_FINISH");
     self->OnFinish(false);
     co_return;
@@ -167,6 +150,16 @@ platform::FireAndForget PlayFabLogin::LoginWithCustomId(Ref<PlayFabLogin> self, 
   UserDataManager::displayName = shownName;
   QyrAnalytics::LoadingEvent("LoggedInAnonymously");
   self->OnFinish(true);
+}
+
+platform::Task<bool> PlayFabLogin::TryLogin(platform::Task<Json> login, std::string refusedLog) {
+  try {
+    StoreIdentity(co_await std::move(login));
+    co_return true;
+  } catch (const std::exception& error) {
+    platform::LogWarning(refusedLog + error.what());
+    co_return false;
+  }
 }
 
 void PlayFabLogin::StoreIdentity(const Json& login) {

@@ -40,6 +40,8 @@ class PlayFabLogin : public platform::Component {
   platform::FireAndForget LoginWithGameCenter(platform::Ref<PlayFabLogin> self);
   platform::FireAndForget LoginWithCustomId(platform::Ref<PlayFabLogin> self, std::string customId,
                                             std::string shownName);
+  // Awaits a login: true with the identity stored, false with the refusal logged after the text.
+  static platform::Task<bool> TryLogin(platform::Task<platform::Json> login, std::string refusedLog);
   static void StoreIdentity(const platform::Json& login);
 
   static inline platform::DeviceLocal<std::optional<platform::Random>> _random;

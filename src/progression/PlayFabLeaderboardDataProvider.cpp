@@ -11,6 +11,7 @@ PlayFabLeaderboardDataProvider::GetPlayerLeaderboardEntriesAsync() {
   return QyrPlayFabAPI::PlayerData::GetPlayerLeaderboardEntriesAsync();
 }
 
-platform::Task<bool> PlayFabLeaderboardDataProvider::SetPlayerLeaderboardEntriesAsync(PlayerLeaderboardEntries entries) {
+platform::Task<bool> PlayFabLeaderboardDataProvider::SetPlayerLeaderboardEntriesAsync(
+    PlayerLeaderboardEntries entries) {
   return QyrPlayFabAPI::PlayerData::SetPlayerLeaderboardEntriesAsync(std::move(entries));
 }

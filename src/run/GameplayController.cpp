@@ -8,7 +8,9 @@
 #include "platform/engine/Logger.h"
 #include "platform/engine/SceneObject.h"
 
-void GameplayController::Init(DebugCanvasHandler& debugCanvasHandler) { _debugCanvasHandler = &debugCanvasHandler; }
+void GameplayController::Init(DebugCanvasHandler& debugCanvasHandler) {
+  _debugCanvasHandler = &debugCanvasHandler;
+}
 
 void GameplayController::StartGame(bool isLocalPlayerRoomOwner, bool joining, const std::string& origin) {
   DebugInfos::Instance().AddStartNewGame(origin);
@@ -21,14 +23,17 @@ void GameplayController::StartGame(bool isLocalPlayerRoomOwner, bool joining, co
   } else {
     players.OnLocalPlayerStartsGameplay();
   }
-  platform::LogInfo(std::string("GameplayController::StartGame : room owner ") + (isLocalPlayerRoomOwner ? "True" : "False") +
-                    ", joining " + (joining ? "True" : "False"));
-  if (_screensManager) _screensManager->ShowTransitionScreen(TransitionScreen::InitParams{true, "Création de la partie"});
+  platform::LogInfo(std::string("GameplayController::StartGame : room owner ") +
+                    (isLocalPlayerRoomOwner ? "True" : "False") + ", joining " + (joining ? "True" : "False"));
+  if (_screensManager)
+    _screensManager->ShowTransitionScreen(TransitionScreen::InitParams{true, "Création de la partie"});
   QyrAnalytics::GameEvent("Start");
   GetSceneObject().GetEngine().LoadScene(WORLD_SCENE, platform::LoadSceneMode::Additive);
 }
 
-void GameplayController::OnReconnection() { PlayersManager::Instance().OnLocalPlayerStartsPlaying(); }
+void GameplayController::OnReconnection() {
+  PlayersManager::Instance().OnLocalPlayerStartsPlaying();
+}
 
 void GameplayController::PauseGame(bool pause, bool pausedByMate) {
   if (!_screensManager) return;
@@ -43,7 +48,8 @@ void GameplayController::OnMateStateUpdate(QyrPlayerStateEnum mateState) {
   DebugInfos::Instance().AddMateStateChange("GameplayController::OnMateStateUpdate");
   if (!_running) {
     platform::LogError(
-        "GameplayController::OnMateStateUpdate : You should not transmit mate state update to gameplay controller if not "
+        "GameplayController::OnMateStateUpdate : You should not transmit mate state update to gameplay controller if "
+        "not "
         "running");
     return;
   }

@@ -1,7 +1,5 @@
 #include "scenes/AppScreens.h"
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -17,6 +15,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/SceneConfig.h"
 
 namespace ui = platform::ui;
 using platform::Ref;
@@ -25,20 +24,6 @@ using platform::SceneObject;
 namespace {
 
 constexpr int SCREENS_CANVAS_ORDER = 10;
-
-platform::Json ReadJsonFile(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  if (!in) throw std::invalid_argument("cannot read " + file.string());
-  std::stringstream text;
-  text << in.rdbuf();
-  return platform::ParseJson(text.str());
-}
-
-float ReadFloat(const platform::Json& json, const char* name, float fallback) {
-  if (!json.contains(name)) return fallback;
-  if (!json.at(name).is_number()) throw std::invalid_argument(std::string("screens: ") + name + " is not a number");
-  return json.at(name).get<float>();
-}
 
 Ref<SceneObject> Rect(const std::string& name, const Ref<SceneObject>& parent) {
   auto object = SceneObject::Create(name, parent);
@@ -106,22 +91,11 @@ void AppScreensConfig::Validate() const {
   if (!(aliceScale > 0)) throw std::invalid_argument("screens: aliceScale must be above 0");
 }
 
-AppScreensConfig AppScreensConfig::FromFile(const std::filesystem::path& file) {
-  auto json = ReadJsonFile(file);
-  AppScreensConfig config;
-  config.loadingFadeTime = ReadFloat(json, "loadingFadeTime", config.loadingFadeTime);
-  config.popupFadeTime = ReadFloat(json, "popupFadeTime", config.popupFadeTime);
-  config.aliceScale = ReadFloat(json, "aliceScale", config.aliceScale);
-  config.Validate();
-  return config;
-}
-
 Ref<ScreensManager> BuildAppScreens(const Ref<SceneObject>& parent,
                                     const std::function<void(ScreensManager&)>& fillScreens) {
-  const std::filesystem::path dataFile = VANTREL_DATA_DIR "/screens.json";
-  auto config = AppScreensConfig::FromFile(dataFile);
+  const auto config = LoadSceneConfig<AppScreensConfig>(VANTREL_DATA_DIR "/screens.json");
   auto transitionController = std::make_shared<platform::render::AnimatorController>(
-      platform::render::AnimatorController::FromJson(ReadJsonFile(dataFile).at("transitionAnimator")));
+      platform::render::AnimatorController::FromJson(config.transitionAnimator));
 
   auto canvas = Rect("ScreensCanvas", parent);
   canvas->AddComponent<ui::Canvas>()->sortingOrder = SCREENS_CANVAS_ORDER;

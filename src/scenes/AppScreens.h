@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "platform/engine/Object.h"
+#include "platform/json/JsonTypes.h"
 
 namespace platform {
 class SceneObject;
@@ -15,11 +16,18 @@ struct AppScreensConfig {
   float loadingFadeTime = 0.5f;
   float popupFadeTime = 0.3f;
   float aliceScale = 0.9f;
+  // The transition curtain's animator controller.
+  platform::Json transitionAnimator;
 
+  template <class V>
+  void Members(V& visit) {
+    visit("loadingFadeTime", loadingFadeTime);
+    visit("popupFadeTime", popupFadeTime);
+    visit("aliceScale", aliceScale);
+    visit("transitionAnimator", transitionAnimator);
+  }
   // Throws std::invalid_argument naming the bad value.
   void Validate() const;
-  // Reads and validates the file; throws platform::JsonError or std::invalid_argument.
-  static AppScreensConfig FromFile(const std::filesystem::path& file);
 };
 
 // Builds under the parent the app's screens canvas ("ScreensCanvas") with the fifteen registered screens, the

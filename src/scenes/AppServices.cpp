@@ -17,6 +17,7 @@
 #include "platform/json/Json.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "scenes/SceneConfig.h"
 
 using platform::Ref;
 using platform::SceneObject;
@@ -34,25 +35,6 @@ void AppServicesConfig::Validate() const {
 }
 
 namespace {
-
-template <class T>
-T ReadConfig(const std::filesystem::path& file, void (*validate)(const T&)) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    platform::LogError("AppServices : cannot read " + file.string() + "; using the defaults");
-    return {};
-  }
-  std::stringstream text;
-  text << in.rdbuf();
-  try {
-    T config = platform::FromJsonText<T>(text.str());
-    validate(config);
-    return config;
-  } catch (const std::exception& error) {
-    platform::LogError("AppServices : " + file.string() + " is not valid (" + error.what() + "); using the defaults");
-    return {};
-  }
-}
 
 platform::audio::EventReference Event(const std::string& path) {
   return {path};
@@ -106,11 +88,11 @@ Ref<ui::Toggle> MakeToggle(const std::string& name, const Ref<SceneObject>& cont
 }  // namespace
 
 AppServicesConfig LoadAppServicesConfig(const std::filesystem::path& file) {
-  return ReadConfig<AppServicesConfig>(file, [](const AppServicesConfig& config) { config.Validate(); });
+  return LoadSceneConfig<AppServicesConfig>(file);
 }
 
 SoundEventsConfig LoadSoundEventsConfig(const std::filesystem::path& file) {
-  return ReadConfig<SoundEventsConfig>(file, [](const SoundEventsConfig&) {});
+  return LoadSceneConfig<SoundEventsConfig>(file);
 }
 
 Ref<AudioManager> BuildAudioServices(const Ref<SceneObject>& parent, const SoundEventsConfig& sounds) {

@@ -11,7 +11,9 @@ constexpr const char* POPUP_BUTTON = "AppRoot/ScreensCanvas/PlayerJoinedPopup/Co
 constexpr const char* CHARACTER_SCREEN = "AppRoot/ScreensCanvas/CharacterSelectionScreen/Content";
 constexpr const char* MAIN_BUTTON = "AppRoot/Lobby/LobbyScreen/LobbyCanvas/LobbyTab/MainButtonArea/MainButton";
 
-std::string InviteLink(const std::string& code) { return "vantrel://invite?code=" + code; }
+std::string InviteLink(const std::string& code) {
+  return "vantrel://invite?code=" + code;
+}
 
 void LaunchWithLink(AppDuo& duo, int device, const std::string& url) {
   duo.On(device, [&] { platform::os::OsServices::Current().SetLaunchIntent(url); });
@@ -20,9 +22,13 @@ void LaunchWithLink(AppDuo& duo, int device, const std::string& url) {
 // Closes the new-mate popup and confirms the character selection it leads to.
 void SettleInLobby(AppDuo& duo, int device) {
   auto player = duo.Player(device);
-  if (player.IsVisible(POPUP_BUTTON)) ASSERT_TRUE(player.Tap(POPUP_BUTTON));
+  if (player.IsVisible(POPUP_BUTTON)) {
+    ASSERT_TRUE(player.Tap(POPUP_BUTTON));
+  }
   duo.harness->StepFor(0.3);
-  if (player.IsVisible(CHARACTER_SCREEN)) ASSERT_TRUE(player.Tap(std::string(CHARACTER_SCREEN) + "/ValidateButton"));
+  if (player.IsVisible(CHARACTER_SCREEN)) {
+    ASSERT_TRUE(player.Tap(std::string(CHARACTER_SCREEN) + "/ValidateButton"));
+  }
   duo.harness->StepFor(0.3);
 }
 
@@ -109,7 +115,10 @@ TEST(AppRoutingTest, SharedLogsCarryTheVersionRoomRecordHistoryAndLogs) {
   duo.StartApps();
   duo.WaitInRoom(0);
   duo.On(0, [] {
-    platform::Device::Current().GetEngine().FindObjectOfType<DebugCanvasHandler>()->OnShareLogsButtonClickedEvent.Invoke();
+    platform::Device::Current()
+        .GetEngine()
+        .FindObjectOfType<DebugCanvasHandler>()
+        ->OnShareLogsButtonClickedEvent.Invoke();
   });
   const auto shares = duo.On(0, [] { return platform::os::OsServices::Current().Shares(); });
   ASSERT_EQ(shares.size(), 1u);
@@ -117,7 +126,8 @@ TEST(AppRoutingTest, SharedLogsCarryTheVersionRoomRecordHistoryAndLogs) {
   EXPECT_EQ(shares[0].subject, "Logs from Vantrel");
   const std::string& text = shares[0].text;
   const std::string room = duo.Code(0) + "#" + duo.Version(0);
-  EXPECT_EQ(text.rfind("Version:" + duo.Version(0) + "-1\nRoom id: " + room + "; local player is room owner: True\n\n"
+  EXPECT_EQ(text.rfind("Version:" + duo.Version(0) + "-1\nRoom id: " + room +
+                           "; local player is room owner: True\n\n"
                            "PlayFabData:\n",
                        0),
             0u)

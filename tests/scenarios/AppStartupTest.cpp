@@ -13,11 +13,10 @@ TEST(AppStartupTest, FirstStartWalksTheLoadingStepsInOrderAndJoinsTheOwnCodesRoo
   EXPECT_TRUE(duo.Visible(0, LOADING));
   duo.WaitUntil([&] { return duo.InRoom(0) && duo.InRoom(1); }, "both devices in their starting rooms");
 
-  const std::vector<LoadingStep> expected{{0.0f, "Loading Game Controller"}, {0.1f, "Logging in to Account"},
-                                          {0.25f, "Loading Inventory"},      {0.4f, "Loading Missions"},
-                                          {0.55f, "Loading Leaderboard"},    {0.7f, "Loading Rewards"},
-                                          {0.8f, "Checking for Update"},     {0.9f, "Loading Player Data"},
-                                          {1.0f, "Loading Lobby"}};
+  const std::vector<LoadingStep> expected{
+      {0.0f, "Loading Game Controller"}, {0.1f, "Logging in to Account"}, {0.25f, "Loading Inventory"},
+      {0.4f, "Loading Missions"},        {0.55f, "Loading Leaderboard"},  {0.7f, "Loading Rewards"},
+      {0.8f, "Checking for Update"},     {0.9f, "Loading Player Data"},   {1.0f, "Loading Lobby"}};
   for (int i = 0; i < 2; ++i) {
     EXPECT_EQ(duo.steps[i], expected) << "device " << i;
     auto app = duo.App(i);

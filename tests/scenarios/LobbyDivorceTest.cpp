@@ -1,4 +1,5 @@
 #include "LobbyDuoSupport.h"
+#include "platform/prefs/Prefs.h"
 
 namespace lobby::testing {
 namespace {
@@ -150,6 +151,63 @@ TEST(LobbyDivorceTest, ARequestWithoutMateOrDuringAnUnpairingOnlyWarns) {
   EXPECT_TRUE(duo.Log(0).Contains(platform::LogType::Warning, "already divorcing or player has no mate"));
   EXPECT_EQ(duo.CallsOf("Divorce"), 0);
   EXPECT_LT(duo.On(0, [] { return LoadingScreen::Instance()->Alpha(); }), 0.01f);
+}
+
+}  // namespace
+}  // namespace lobby::testing
+
+namespace lobby::testing {
+namespace {
+
+// A player whose mate dissolved the duo while the app was closed is told once, with the stored name.
+TEST(LobbyDivorceTest, APlayerKickedWhileAwayIsToldOnceAtStart) {
+  LobbyDuo duo(1, [](int, LobbyTestAppRoot&) {
+    auto& prefs = platform::Device::Current().GetPrefs();
+    prefs.SetInt(LobbyManager::HAS_BEEN_PAIRED_AT_LEAST_ONCE, 1);
+    prefs.SetString(LobbyManager::LAST_PAIRED_MATE_NAME, "Old Mate");
+  });
+  duo.WaitInLobby(0);
+  EXPECT_TRUE(duo.PopupShows(0, "You have been removed from your group with  Old Mate"));
+  EXPECT_FALSE(duo.Player(0).IsVisible(CODE_FIELD));
+  EXPECT_EQ(duo.Lobby(0).LastPairedMateName(), std::nullopt);
+  EXPECT_EQ(
+      duo.On(0, [] { return platform::Device::Current().GetPrefs().GetString(LobbyManager::LAST_PAIRED_MATE_NAME); }),
+      "");
+}
+
+TEST(LobbyDivorceTest, AFirstLaunchAsksForALookThenForAMate) {
+  LobbyDuo duo(1);
+  duo.WaitInLobby(0);
+  EXPECT_TRUE(duo.Player(0).IsVisible("AppRoot/ScreensCanvas/CharacterSelectionScreen/Content"));
+  EXPECT_FALSE(duo.Player(0).IsVisible("AppRoot/ScreensCanvas/CharacterSelectionScreen/Content/BackButton"));
+  EXPECT_TRUE(duo.Player(0).IsVisible(CODE_FIELD));
+  EXPECT_EQ(duo.Player(0).TextOf("AppRoot/ScreensCanvas/PairingScreenHandler/Content/LocalPlayerId"), duo.Code(0));
+}
+
+}  // namespace
+}  // namespace lobby::testing
+
+namespace lobby::testing {
+namespace {
+
+// The owner's device stops answering (its link is cut, and the room keeps it): the guest's un-pairing ends
+// alone after its time-out, in a room of its own, instead of waiting for ever under the loading overlay.
+TEST(LobbyDivorceTest, AnUnpairingWhoseMateNeverAnswersEndsAfterItsTimeOut) {
+  LobbyDuo duo(2, {}, 1, [](platform::sim::HarnessConfig& config) { config.roomServer.peerTimeout = 120; });
+  duo.PairByCode(1, 0);
+  duo.harness.StepFor(0.5);
+  duo.harness.SetRoomLinkCut(0, true);
+  auto task = duo.On(1, [&] { return duo.Lobby(1).GetDivorceManager().OnLocalPlayerRequestDivorce(); });
+  duo.harness.StepFor(DivorceManager::HANDSHAKE_TIMEOUT_SECONDS - 1);
+  EXPECT_FALSE(task.IsCompleted());
+  EXPECT_TRUE(duo.Players(1).IsMateConnected());
+  duo.WaitUntil([&] { return task.IsCompleted(); }, "the un-pairing ends", 5);
+  EXPECT_FALSE(duo.Record(1).pairedWith.has_value());
+  EXPECT_TRUE(duo.Log(1).Contains(platform::LogType::Warning, "this device finishes it alone"));
+  duo.WaitUntil([&] { return duo.RoomOf(1) == duo.RoomNamed(1, duo.Code(1)) && duo.InLobby(1); },
+                "the guest in its own room");
+  duo.harness.StepFor(1);
+  EXPECT_LT(duo.On(1, [] { return LoadingScreen::Instance()->Alpha(); }), 0.01f);
 }
 
 }  // namespace

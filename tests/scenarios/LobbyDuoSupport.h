@@ -80,19 +80,11 @@ class LobbyTestAppRoot : public platform::Component {
         [this] { lobby->UpdateIsLocalPlayerRoomOwner(IsLocalPlayerRoomOwner()); });
     QyrPlayer::OnNewPlayerInstanciatedEvent().Subscribe(
         [](platform::Ref<QyrPlayer> player) { PlayersManager::Instance().OnNewQyrPlayerInstantiated(player); });
+    // Member subscriptions: the registry outlives this object, and drops them once it is destroyed.
     auto& players = PlayersManager::Instance();
-    players.OnMateConnectedEvent.Subscribe([this](const std::string& id) { OnMateConnected(id); });
-    players.OnMateDisconnectedEvent.Subscribe([this] {
-      if (!running) lobby->OnMateDisconnected();
-    });
-    players.OnMateStateUpdateEvent.Subscribe([this](QyrPlayerStateEnum state) {
-      if (running) return;
-      if (PlayerHandler::IsGameplayState(state)) {
-        StartGame(false, "AppController::OnMateStateUpdate");
-      } else {
-        lobby->OnMateStateUpdate(state);
-      }
-    });
+    players.OnMateConnectedEvent.Subscribe(this, &LobbyTestAppRoot::OnMateConnectedEvent);
+    players.OnMateDisconnectedEvent.Subscribe(this, &LobbyTestAppRoot::OnMateDisconnected);
+    players.OnMateStateUpdateEvent.Subscribe(this, &LobbyTestAppRoot::OnMateStateUpdate);
     lobby->OnJoinedMateSuccessEvent.Subscribe([this](const std::string& code) { MoveTo(code); });
     lobby->OnConnectToLocalRoomRequest.Subscribe([this] { MoveTo(UserDataManager::userData->shortId); });
     lobby->OnStartGameClickedEvent.Subscribe([this] { StartGame(false, "Lobby join click"); });
@@ -115,6 +107,19 @@ class LobbyTestAppRoot : public platform::Component {
   }
 
  private:
+  void OnMateConnectedEvent(const std::string& id) { OnMateConnected(id); }
+  void OnMateDisconnected() {
+    if (!running) lobby->OnMateDisconnected();
+  }
+  void OnMateStateUpdate(QyrPlayerStateEnum state) {
+    if (running) return;
+    if (PlayerHandler::IsGameplayState(state)) {
+      StartGame(false, "AppController::OnMateStateUpdate");
+    } else {
+      lobby->OnMateStateUpdate(state);
+    }
+  }
+
   platform::FireAndForget OnSignedIn(bool ok, std::string id) {
     if (!ok) co_return;
     auto self = platform::Ref<LobbyTestAppRoot>::FromThis(this);
@@ -194,9 +199,10 @@ inline void InstallLobbyScene(platform::Device& device) {
 // Two (or more) devices, each with the app's screens, the lobby and the routing above, on the harness's
 // room server and backend.
 struct LobbyDuo {
-  static platform::sim::HarnessConfig Config(int devices = 2) {
+  static platform::sim::HarnessConfig Config(int devices = 2, std::uint64_t seed = 1) {
     platform::sim::HarnessConfig config;
     config.devices = devices;
+    config.seed = seed;
     config.install = InstallLobbyScene;
     config.startScene = SCENE;
     config.network.latency = 0.02;
@@ -204,8 +210,13 @@ struct LobbyDuo {
     return config;
   }
 
-  explicit LobbyDuo(int devices = 2, std::function<void(int, LobbyTestAppRoot&)> before = {})
-      : harness(Config(devices)) {
+  explicit LobbyDuo(int devices = 2, std::function<void(int, LobbyTestAppRoot&)> before = {}, std::uint64_t seed = 1,
+                    const std::function<void(platform::sim::HarnessConfig&)>& configure = {})
+      : harness([&] {
+          auto config = Config(devices, seed);
+          if (configure) configure(config);
+          return config;
+        }()) {
     Server().SetCallLogEnabled(true);
     for (int i = 0; i < devices; ++i) {
       players.emplace_back(harness.GetDevice(i));

@@ -1,5 +1,6 @@
 #include "LobbyDuoSupport.h"
 #include "online/PairingScreenHandler.h"
+#include "platform/os/OsServices.h"
 
 namespace lobby::testing {
 namespace {
@@ -12,6 +13,11 @@ TEST(LobbyPairingTest, TwoPlayersPairByCodeMeetInTheOwnersRoomWithOppositeColour
   duo.WaitInLobby(1);
   EXPECT_EQ(duo.Button(0), State::NoMate);
   EXPECT_EQ(duo.Player(0).TextOf(MAIN_BUTTON), "MATE CODE :  " + duo.Code(0));
+  duo.On(0, [&] { duo.Lobby(0)._screensManager->HideAllScreens(); });
+  ASSERT_TRUE(duo.Player(0).Tap(MAIN_BUTTON));
+  auto shares = duo.On(0, [] { return platform::os::OsServices::Current().Shares(); });
+  ASSERT_EQ(shares.size(), 1u);
+  EXPECT_NE(shares[0].text.find(duo.Code(0)), std::string::npos);
 
   duo.PairByCode(1, 0);
   EXPECT_EQ(duo.RoomOf(1), duo.RoomNamed(1, duo.Code(0)));
@@ -93,18 +99,20 @@ TEST(LobbyPairingTest, ACodeMadeOnlyOfAccentsShowsTheWrongCodeText) {
 
 // Each refused answer of the backend shows its own notice and leaves the device unpaired in its room.
 TEST(LobbyPairingTest, EachRefusedPairingAnswerShowsItsNotice) {
-  enum class Setup { UnknownCode, MateEngaged, NewerMateVersion, BackendDown };
+  enum class Setup { UnknownCode, MateEngaged, NewerMateVersion, OlderMateVersion, BackendDown };
   struct Case {
     const char* name;
     Setup setup;
   } cases[] = {{"unknown code", Setup::UnknownCode},
                {"mate already engaged", Setup::MateEngaged},
-               {"version mismatch", Setup::NewerMateVersion},
+               {"the local app is outdated", Setup::NewerMateVersion},
+               {"the mate's app is outdated", Setup::OlderMateVersion},
                {"backend down", Setup::BackendDown}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     LobbyDuo duo(3, [&](int device, LobbyTestAppRoot& app) {
       if (c.setup == Setup::NewerMateVersion && device == 0) app.clientVersion = "99.0";
+      if (c.setup == Setup::OlderMateVersion && device == 0) app.clientVersion = "0.0.1";
     });
     for (int device = 0; device < 3; ++device) duo.WaitInLobby(device);
     if (c.setup == Setup::MateEngaged) duo.PairByCode(2, 0);
@@ -121,9 +129,19 @@ TEST(LobbyPairingTest, EachRefusedPairingAnswerShowsItsNotice) {
         EXPECT_TRUE(duo.PopupShows(1, "This player is already paired with another player."));
         break;
       case Setup::NewerMateVersion:
-        EXPECT_TRUE(duo.On(1, [&] { return duo.Lobby(1)._screensManager->_clientVersionMismatchPopup->IsShown(); }));
-        EXPECT_TRUE(duo.Player(1).VisibleTexts("AppRoot/ScreensCanvas/ClientVersionMismatchPopup").size() > 0);
+      case Setup::OlderMateVersion: {
+        auto texts = duo.Player(1).VisibleTexts("AppRoot/ScreensCanvas/ClientVersionMismatchPopup");
+        std::string all;
+        for (const auto& text : texts) all += text + "|";
+        if (c.setup == Setup::NewerMateVersion) {
+          EXPECT_NE(all.find("Your app is out of date."), std::string::npos) << all;
+          EXPECT_NE(all.find("UPDATE"), std::string::npos) << all;
+        } else {
+          EXPECT_NE(all.find("must update the app"), std::string::npos) << all;
+          EXPECT_EQ(all.find("Your app is out of date."), std::string::npos) << all;
+        }
         break;
+      }
       case Setup::BackendDown:
         EXPECT_TRUE(duo.PopupShows(1, "An unknown error occured."));
         EXPECT_TRUE(duo.Log(1).Contains(platform::LogType::Error, "AppController::OnTryJoinMate : Pairing failed"));

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "LobbyDuoSupport.h"
 
 namespace lobby::testing {
@@ -7,7 +9,8 @@ using State = LobbyMainButton::LobbyButtonStateEnum;
 
 // A paired duo in the owner's room, the pairing popups closed.
 struct PairedDuo : LobbyDuo {
-  explicit PairedDuo(std::function<void(int, LobbyTestAppRoot&)> before = {}) : LobbyDuo(2, std::move(before)) {
+  explicit PairedDuo(std::function<void(int, LobbyTestAppRoot&)> before = {}, std::uint64_t seed = 1)
+      : LobbyDuo(2, std::move(before), seed) {
     PairByCode(1, 0);
     for (int device = 0; device < 2; ++device) {
       On(device, [&] { Lobby(device)._screensManager->HideAllScreens(); });
@@ -61,7 +64,9 @@ TEST(LobbyStartTest, TheMainButtonFollowsBothPlayersStates) {
     step.act();
     duo.harness.StepFor(0.5);
     EXPECT_EQ(duo.Button(0), step.owner);
-    if (step.guest) EXPECT_EQ(duo.Button(1), *step.guest);
+    if (step.guest) {
+      EXPECT_EQ(duo.Button(1), *step.guest);
+    }
   }
 }
 
@@ -139,6 +144,18 @@ TEST(LobbyStartTest, TheRoleIsDrawnOncePerVisitAndOnlyByTheOwner) {
     EXPECT_EQ(duo.Players(0).LocalPlayerRole(), first);
   }
   EXPECT_EQ(duo.Players(1).LocalPlayerRole(), PlayersManager::GetOppositeRole(first));
+}
+
+// Without a forced role the owner's draw gives either role, depending on the device's seed.
+TEST(LobbyStartTest, TheUnforcedDrawGivesEitherRole) {
+  std::set<PlayerRole> drawn;
+  for (std::uint64_t seed = 1; seed <= 12 && drawn.size() < 2; ++seed) {
+    PairedDuo duo({}, seed);
+    ASSERT_TRUE(duo.Player(0).Tap(MAIN_BUTTON));
+    duo.harness.StepFor(0.3);
+    drawn.insert(duo.Players(0).LocalPlayerRole());
+  }
+  EXPECT_EQ(drawn, (std::set<PlayerRole>{PlayerRole::Driving, PlayerRole::Shooting}));
 }
 
 TEST(LobbyStartTest, LooksChosenInTheCharacterSelectionReachTheMateWithColoursKeptOpposite) {

@@ -71,8 +71,11 @@ int RunDemo(const DemoOptions& options, std::ostream& out) {
     }
     return done();
   };
-  const auto pause = [&](double seconds) { stepUntil([&, until = harness.Now() + seconds] { return harness.Now() >= until; }); };
-  const auto act = [&](int i, const std::string& what, const std::function<bool(platform::sim::ScriptedPlayer&)>& step) {
+  const auto pause = [&](double seconds) {
+    stepUntil([&, until = harness.Now() + seconds] { return harness.Now() >= until; });
+  };
+  const auto act = [&](int i, const std::string& what,
+                       const std::function<bool(platform::sim::ScriptedPlayer&)>& step) {
     harness.On(i, [&](platform::Device& device) {
       platform::sim::ScriptedPlayer player(device);
       out << stamp() << device.Name() << " > " << what << (step(player) ? "" : " (could not)") << "\n";
@@ -90,7 +93,8 @@ int RunDemo(const DemoOptions& options, std::ostream& out) {
     for (int i = 0; i < 2; ++i) act(i, "closes the popup", LobbyScript::ClosePlayerJoinedPopup);
     pause(0.5);
     bool blue = false;
-    harness.On(0, [&](platform::Device&) { blue = PlayersManager::Instance().GetLocalPlayerColor() == PlayerColor::Blue; });
+    harness.On(
+        0, [&](platform::Device&) { blue = PlayersManager::Instance().GetLocalPlayerColor() == PlayerColor::Blue; });
     act(0, std::string("picks Bob in ") + (blue ? "Pink" : "Blue"),
         [&](auto& p) { return LobbyScript::ChooseCharacter(p, true, blue ? "Pink" : "Blue"); });
     act(1, "keeps Alice", [&](auto& p) { return LobbyScript::ChooseCharacter(p, false); });

@@ -52,9 +52,10 @@ int RunDevice(const DeviceOptions& options, std::ostream& out) {
         [host = host, port = port] { return std::make_unique<platform::room::EnetClientTransport>(host, port); });
     rooms.SetTicketProvider(platform::backend::MakeRoomTicketProvider());
     RegisterGameContent(device.GetEngine());
-    AppController::OnAppLoadingProgressEvent().Subscribe([&out, name = options.name](float fill, const std::string& text) {
-      out << name << ": loading " << std::lround(fill * 100) << "% " << text << std::endl;
-    });
+    AppController::OnAppLoadingProgressEvent().Subscribe(
+        [&out, name = options.name](float fill, const std::string& text) {
+          out << name << ": loading " << std::lround(fill * 100) << "% " << text << std::endl;
+        });
     device.GetEngine().LoadSceneNow(APP_SCENE);
   }
 

@@ -49,8 +49,8 @@ std::vector<std::string> Facts(platform::Device& device) {
                     platform::EnumToString(players.LocalPlayerRole()));
   }
   if (players.IsMateConnected()) {
-    facts.push_back("mate '" + players.GetMateDisplayName() + "': " +
-                    platform::EnumToString(players.GetMateSafeCharacter()) + " in " +
+    facts.push_back("mate '" + players.GetMateDisplayName() +
+                    "': " + platform::EnumToString(players.GetMateSafeCharacter()) + " in " +
                     platform::EnumToString(players.GetMateColor()) + ", role " +
                     platform::EnumToString(players.MateHandler().Role()));
   }
@@ -84,7 +84,9 @@ bool DeviceReport::InLobby(platform::Device& device) {
          lobby->_lobbyMainButton && lobby->_lobbyMainButton->GetSceneObject().ActiveInHierarchy();
 }
 
-bool DeviceReport::MateConnected(platform::Device&) { return PlayersManager::Instance().IsMateConnected(); }
+bool DeviceReport::MateConnected(platform::Device&) {
+  return PlayersManager::Instance().IsMateConnected();
+}
 
 bool DeviceReport::RunStarted(platform::Device& device) {
   auto run = device.GetEngine().FindObjectOfType<GameplayController>();

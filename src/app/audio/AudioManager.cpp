@@ -2,24 +2,24 @@
 
 #include <exception>
 
+#include "app/common/NewestInstance.h"
 #include "platform/engine/Device.h"
 #include "platform/prefs/Prefs.h"
 
 namespace {
-platform::DeviceLocal<platform::Ref<AudioManager>> instance_;
+NewestInstance<AudioManager> instance_;
 }
 
 platform::Ref<AudioManager> AudioManager::Instance() {
-  return *instance_;
+  return instance_.Get();
 }
 
 void AudioManager::Awake() {
-  if (*instance_) platform::LogError("Found more than one AudioManager instance in the scene");
-  *instance_ = platform::Ref<AudioManager>::FromThis(this);
+  instance_.TakeOver(this, "Found more than one AudioManager instance in the scene");
 }
 
 void AudioManager::OnDestroy() {
-  if (instance_->Get() == this) instance_->Reset();
+  instance_.Release(this);
 }
 
 void AudioManager::Initialize() {

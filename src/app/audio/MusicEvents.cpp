@@ -1,26 +1,26 @@
 #include "app/audio/MusicEvents.h"
 
 #include "app/audio/AudioManager.h"
+#include "app/common/NewestInstance.h"
 #include "platform/engine/Logger.h"
 
 namespace {
-platform::DeviceLocal<platform::Ref<MusicEvents>> instance_;
+NewestInstance<MusicEvents> instance_;
 }
 
 platform::Ref<MusicEvents> MusicEvents::instance() {
-  return *instance_;
+  return instance_.Get();
 }
 
 void MusicEvents::Awake() {
-  if (*instance_) platform::LogError("MusicEvents::Awake : found more than one music event table in the scene");
-  *instance_ = platform::Ref<MusicEvents>::FromThis(this);
+  instance_.TakeOver(this, "MusicEvents::Awake : found more than one music event table in the scene");
   AudioManager::OnAudioManagerInitialized->Subscribe(this, &MusicEvents::OnAudioManagerInitialized);
 }
 
 void MusicEvents::OnDestroy() {
   AudioManager::OnAudioManagerInitialized->Unsubscribe(this, &MusicEvents::OnAudioManagerInitialized);
   PlayMainMusic(currentState, false);
-  if (instance_->Get() == this) instance_->Reset();
+  instance_.Release(this);
 }
 
 void MusicEvents::PlayMainMusic(MusicState state, bool play) {

@@ -1,21 +1,21 @@
 #include "app/audio/SFXInGameEvents.h"
 
+#include "app/common/NewestInstance.h"
 #include "platform/engine/DeviceLocal.h"
 #include "platform/engine/Logger.h"
 
 namespace {
-platform::DeviceLocal<platform::Ref<SFXInGameEvents>> instance_;
+NewestInstance<SFXInGameEvents> instance_;
 }
 
 platform::Ref<SFXInGameEvents> SFXInGameEvents::instance() {
-  return *instance_;
+  return instance_.Get();
 }
 
 void SFXInGameEvents::Awake() {
-  if (*instance_) platform::LogError("SFXInGameEvents::Awake : found more than one in-game event table in the scene");
-  *instance_ = platform::Ref<SFXInGameEvents>::FromThis(this);
+  instance_.TakeOver(this, "SFXInGameEvents::Awake : found more than one in-game event table in the scene");
 }
 
 void SFXInGameEvents::OnDestroy() {
-  if (instance_->Get() == this) instance_->Reset();
+  instance_.Release(this);
 }

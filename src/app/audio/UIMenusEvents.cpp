@@ -1,21 +1,21 @@
 #include "app/audio/UIMenusEvents.h"
 
+#include "app/common/NewestInstance.h"
 #include "platform/engine/DeviceLocal.h"
 #include "platform/engine/Logger.h"
 
 namespace {
-platform::DeviceLocal<platform::Ref<UIMenusEvents>> instance_;
+NewestInstance<UIMenusEvents> instance_;
 }
 
 platform::Ref<UIMenusEvents> UIMenusEvents::instance() {
-  return *instance_;
+  return instance_.Get();
 }
 
 void UIMenusEvents::Awake() {
-  if (*instance_) platform::LogError("UIMenusEvents::Awake : found more than one menu event table in the scene");
-  *instance_ = platform::Ref<UIMenusEvents>::FromThis(this);
+  instance_.TakeOver(this, "UIMenusEvents::Awake : found more than one menu event table in the scene");
 }
 
 void UIMenusEvents::OnDestroy() {
-  if (instance_->Get() == this) instance_->Reset();
+  instance_.Release(this);
 }

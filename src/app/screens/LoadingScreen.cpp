@@ -1,9 +1,8 @@
 #include "app/screens/LoadingScreen.h"
 
-#include "app/AppController.h"
-
 #include <string>
 
+#include "app/AppController.h"
 #include "platform/engine/Logger.h"
 #include "platform/engine/Math.h"
 
