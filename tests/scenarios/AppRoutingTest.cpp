@@ -20,9 +20,13 @@ void LaunchWithLink(AppDuo& duo, int device, const std::string& url) {
 // Closes the new-mate popup and confirms the character selection it leads to.
 void SettleInLobby(AppDuo& duo, int device) {
   auto player = duo.Player(device);
-  if (player.IsVisible(POPUP_BUTTON)) ASSERT_TRUE(player.Tap(POPUP_BUTTON));
+  if (player.IsVisible(POPUP_BUTTON)) {
+    ASSERT_TRUE(player.Tap(POPUP_BUTTON));
+  }
   duo.harness->StepFor(0.3);
-  if (player.IsVisible(CHARACTER_SCREEN)) ASSERT_TRUE(player.Tap(std::string(CHARACTER_SCREEN) + "/ValidateButton"));
+  if (player.IsVisible(CHARACTER_SCREEN)) {
+    ASSERT_TRUE(player.Tap(std::string(CHARACTER_SCREEN) + "/ValidateButton"));
+  }
   duo.harness->StepFor(0.3);
 }
 
