@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -41,26 +43,33 @@ struct LoadingStep {
 // app starts when the test calls StartApps, so that a test can set the backend or a launch link first.
 class AppDuo {
  public:
-  explicit AppDuo(int devices = 2) {
+  // `configure` may change the harness's settings before the devices are made.
+  explicit AppDuo(int devices = 2, std::uint64_t seed = 1,
+                  const std::function<void(platform::sim::HarnessConfig&)>& configure = {}) {
     platform::sim::HarnessConfig config;
     config.devices = devices;
+    config.seed = seed;
     config.network.latency = 0.02;
     config.roomAdmission = true;
     config.installBackend = cloud::RegisterCloudFunctions;
     config.install = [](platform::Device& device) { RegisterGameContent(device.GetEngine()); };
+    if (configure) configure(config);
     harness = std::make_unique<platform::sim::DuoHarness>(std::move(config));
     steps.assign(devices, {});
   }
 
-  // Loads the app scene on the devices, recording each one's loading steps from its first frame.
-  void StartApps(std::vector<int> devices = {}) {
+  // Loads the app scene on the devices, recording each one's loading steps from its first frame. `built`
+  // runs on each device once its scene is built, before its first frame.
+  void StartApps(std::vector<int> devices = {}, const std::function<void(int)>& built = {}) {
     if (devices.empty())
       for (int i = 0; i < harness->DeviceCount(); ++i) devices.push_back(i);
     for (int i : devices) {
       harness->On(i, [&, i](platform::Device& device) {
-        AppController::OnAppLoadingProgressEvent().Subscribe(
-            [this, i](float fill, const std::string& text) { steps[i].push_back({fill, text}); });
+        AppController::OnAppLoadingProgressEvent().Subscribe([this, i](float fill, const std::string& text) {
+          steps[i].push_back({fill, text});
+        });
         device.GetEngine().LoadSceneNow(APP_SCENE);
+        if (built) built(i);
       });
     }
   }
@@ -85,7 +94,9 @@ class AppDuo {
   }
   platform::sim::ScriptedPlayer Player(int device) { return platform::sim::ScriptedPlayer(harness->GetDevice(device)); }
   bool Visible(int device, const std::string& path) { return Player(device).IsVisible(path); }
-  std::string Code(int device) { return On(device, [] { return UserDataManager::userData->shortId; }); }
+  std::string Code(int device) {
+    return On(device, [] { return UserDataManager::userData->shortId; });
+  }
   std::string Version(int device) {
     return On(device, [] { return platform::Device::Current().GetApplication().Version(); });
   }
@@ -95,18 +106,31 @@ class AppDuo {
       return app && app->RoomConnection().CurrentState() == RoomConnectionController::StateEnum::Connected;
     });
   }
-  std::string RoomOf(int device) { return On(device, [&] { return App(device)->RoomConnection().CurrentRoomId(); }); }
-  bool MateConnected(int device) { return On(device, [] { return PlayersManager::Instance().IsMateConnected(); }); }
-  bool Quit(int device) { return On(device, [] { return platform::Device::Current().GetApplication().QuitRequested(); }); }
-  int GamesStarted(int device) { return On(device, [] { return DebugInfos::Instance().GamesAmount(); }); }
-  std::string History(int device) { return On(device, [] { return DebugInfos::Instance().GetDebugInfos(); }); }
+  std::string RoomOf(int device) {
+    return On(device, [&] { return App(device)->RoomConnection().CurrentRoomId(); });
+  }
+  bool MateConnected(int device) {
+    return On(device, [] { return PlayersManager::Instance().IsMateConnected(); });
+  }
+  bool Quit(int device) {
+    return On(device, [] { return platform::Device::Current().GetApplication().QuitRequested(); });
+  }
+  int GamesStarted(int device) {
+    return On(device, [] { return DebugInfos::Instance().GamesAmount(); });
+  }
+  std::string History(int device) {
+    return On(device, [] { return DebugInfos::Instance().GetDebugInfos(); });
+  }
 
   void WaitUntil(const std::function<bool()>& what, const std::string& description, double limit = 30) {
     harness->StepUntil(what, limit, description);
   }
   void WaitInRoom(int device) {
-    WaitUntil([&] { return InRoom(device) && On(device, [] { return PlayersManager::Instance().IsLocalPlayerConnected(); }); },
-              "device " + std::to_string(device) + " in its room");
+    WaitUntil(
+        [&] {
+          return InRoom(device) && On(device, [] { return PlayersManager::Instance().IsLocalPlayerConnected(); });
+        },
+        "device " + std::to_string(device) + " in its room");
   }
   // The guest types the owner's code on its pairing screen; both end in the owner's room with their mate.
   void PairByCode(int guest, int owner) {

@@ -17,11 +17,11 @@ std::string StoredCar(LobbyDuo& duo, int device) {
 
 // The car that comes later in the list wins for both; only an owned car is stored as the device's choice.
 TEST(LobbyCarChoiceTest, TheLaterCarOfTheTwoChoicesHoldsForBoth) {
-  LobbyDuo duo(2, [](int device, LobbyTestAppRoot&) {
+  LobbyDuo duo(2, [](int device, LobbyManager&) {
     platform::Device::Current().GetPrefs().SetString("selected_car", device == 0 ? "Car_04" : "Car_02");
   });
   duo.PairByCode(1, 0);
-  duo.harness.StepFor(1);
+  duo.harness->StepFor(1);
   for (int device = 0; device < 2; ++device) {
     EXPECT_EQ(duo.Lobby(device).CurrentCarName(), std::optional<std::string>("Car_04")) << device;
     EXPECT_EQ(duo.Players(device).GetLocalPlayerSelectedCar(), "Car_04") << device;
@@ -34,9 +34,9 @@ struct GarageDevice : LobbyDuo {
   GarageDevice() : LobbyDuo(1) {
     WaitInLobby(0);
     On(0, [&] { Lobby(0)._screensManager->HideAllScreens(); });
-    harness.StepFor(0.5);
+    harness->StepFor(0.5);
     EXPECT_TRUE(Player(0).Tap(std::string(LOBBY_TAB) + "/ViewButtons/GarageButton"));
-    harness.StepFor(0.2);
+    harness->StepFor(0.2);
   }
   void View(const std::string& car) {
     On(0, [&] { Lobby(0)._garageCarPickerController->SelectCarByName(car); });
@@ -62,7 +62,7 @@ TEST(LobbyCarChoiceTest, SelectingAnOwnedCarReturnsToTheLobbyWithIt) {
   garage.View("Car_01");
   EXPECT_EQ(garage.Form(), SelectCarButton::Form::Owned);
   ASSERT_TRUE(garage.Player(0).Tap(GARAGE_TAB + "/SelectButton"));
-  garage.harness.StepFor(0.2);
+  garage.harness->StepFor(0.2);
   EXPECT_EQ(garage.Player(0).VisibleChildren("AppRoot/Lobby/LobbyScreen/LobbyCanvas"),
             std::vector<std::string>{"LobbyTab"});
   EXPECT_EQ(garage.Lobby(0).CurrentCarName(), std::optional<std::string>("Car_01"));

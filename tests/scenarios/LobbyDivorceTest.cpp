@@ -13,13 +13,12 @@ struct PairedTrio : LobbyDuo {
       if (device >= 2) WaitInLobby(device);
       On(device, [&] { Lobby(device)._screensManager->HideAllScreens(); });
     }
-    harness.StepFor(0.5);
+    harness->StepFor(0.5);
   }
-  std::string Id(int device) { return App(device)->playFabId; }
   bool BackendPaired(int device) { return Server().InspectPairing(Id(device)).has_value(); }
   void Kick(int device) {
     ASSERT_TRUE(Player(device).Tap(MATE_PROFILE));
-    harness.StepFor(0.1);
+    harness->StepFor(0.1);
     ASSERT_TRUE(Player(device).Tap(KICK_BUTTON));
   }
   void WaitUnpaired(int device) {
@@ -49,7 +48,7 @@ TEST(LobbyDivorceTest, EitherSideDissolvesTheDuoWithTheMatePresent) {
     duo.WaitUnpaired(0);
     duo.WaitUnpaired(1);
     duo.WaitUntil([&] { return duo.AloneInOwnRoom(1) && duo.InLobby(0); }, "the guest alone in its room");
-    duo.harness.StepFor(1);
+    duo.harness->StepFor(1);
     EXPECT_EQ(duo.RoomOf(0), ownerRoom);
     EXPECT_TRUE(duo.AloneInOwnRoom(0));
     EXPECT_FALSE(duo.BackendPaired(0));
@@ -70,7 +69,7 @@ TEST(LobbyDivorceTest, TheRequesterFinishesAloneWhenTheMateIsAway) {
     SCOPED_TRACE(requester == 0 ? "the owner kicks" : "the guest leaves");
     PairedTrio duo;
     int other = 1 - requester;
-    duo.On(other, [&] { duo.App(other)->connection->Disconnect(); });
+    duo.On(other, [&] { duo.App(other)->RoomConnection().Disconnect(); });
     duo.WaitUntil([&] { return !duo.Players(requester).IsMateConnected(); }, "the mate gone");
     auto task =
         duo.On(requester, [&] { return duo.Lobby(requester).GetDivorceManager().OnLocalPlayerRequestDivorce(); });
@@ -94,7 +93,7 @@ TEST(LobbyDivorceTest, APairingRequestedRightAfterTheUnpairingSurvivesIt) {
   duo.WaitUntil([&] { return pairing.IsCompleted(); }, "the new pairing answered");
   duo.WaitUntil([&] { return duo.Players(1).IsMateConnected() && duo.Players(2).IsMateConnected(); },
                 "the new duo meets");
-  duo.harness.StepFor(3);
+  duo.harness->StepFor(3);
   ASSERT_TRUE(duo.Record(1).pairedWith.has_value());
   EXPECT_EQ(duo.Record(1).pairedWith->mateShortId, duo.Code(2));
   EXPECT_EQ(duo.RoomOf(1), duo.RoomNamed(1, duo.Code(2)));
@@ -128,7 +127,7 @@ TEST(LobbyDivorceTest, AFailedDivorceCallIsRetriedWhileTheLocalDropGoesOn) {
   EXPECT_TRUE(
       duo.Log(0).Contains(platform::LogType::Warning, "AppController::OnRequestDivorce : divorce raised an error"));
   duo.WaitUntil([&] { return !duo.BackendPaired(0); }, "the backend drops the duo", 30);
-  duo.harness.StepFor(1);
+  duo.harness->StepFor(1);
   EXPECT_EQ(duo.CallsOf("Divorce"), 3);
   EXPECT_TRUE(duo.Log(0).Contains(platform::LogType::Log, "the backend dropped the pairing"));
 }
@@ -138,7 +137,7 @@ TEST(LobbyDivorceTest, ABackendThatKeepsRefusingIsReportedAfterTheLastTry) {
   duo.Server().InjectFailure({.call = "ExecuteFunction", .functionName = "Divorce"});
   duo.Kick(0);
   duo.WaitUnpaired(0);
-  duo.harness.StepFor(DivorceManager::DIVORCE_RETRY_FIRST_DELAY_SECONDS * 8);
+  duo.harness->StepFor(DivorceManager::DIVORCE_RETRY_FIRST_DELAY_SECONDS * 8);
   EXPECT_EQ(duo.CallsOf("Divorce"), DivorceManager::DIVORCE_CALL_ATTEMPTS);
   EXPECT_TRUE(duo.Log(0).Contains(platform::LogType::Error, "the backend still holds the pairing"));
 }
@@ -146,11 +145,14 @@ TEST(LobbyDivorceTest, ABackendThatKeepsRefusingIsReportedAfterTheLastTry) {
 TEST(LobbyDivorceTest, ARequestWithoutMateOrDuringAnUnpairingOnlyWarns) {
   LobbyDuo duo(1);
   duo.WaitInLobby(0);
+  auto overlay = [&] { return duo.On(0, [] { return LoadingScreen::Instance()->Alpha(); }); };
+  duo.WaitUntil([&] { return overlay() < 0.01f; }, "the start-up's loading screen faded out");
   auto task = duo.On(0, [&] { return duo.Lobby(0).GetDivorceManager().OnLocalPlayerRequestDivorce(); });
   EXPECT_TRUE(task.IsCompleted());
   EXPECT_TRUE(duo.Log(0).Contains(platform::LogType::Warning, "already divorcing or player has no mate"));
+  duo.harness->StepFor(1);
   EXPECT_EQ(duo.CallsOf("Divorce"), 0);
-  EXPECT_LT(duo.On(0, [] { return LoadingScreen::Instance()->Alpha(); }), 0.01f);
+  EXPECT_LT(overlay(), 0.01f);
 }
 
 }  // namespace
@@ -161,7 +163,7 @@ namespace {
 
 // A player whose mate dissolved the duo while the app was closed is told once, with the stored name.
 TEST(LobbyDivorceTest, APlayerKickedWhileAwayIsToldOnceAtStart) {
-  LobbyDuo duo(1, [](int, LobbyTestAppRoot&) {
+  LobbyDuo duo(1, [](int, LobbyManager&) {
     auto& prefs = platform::Device::Current().GetPrefs();
     prefs.SetInt(LobbyManager::HAS_BEEN_PAIRED_AT_LEAST_ONCE, 1);
     prefs.SetString(LobbyManager::LAST_PAIRED_MATE_NAME, "Old Mate");
@@ -195,10 +197,10 @@ namespace {
 TEST(LobbyDivorceTest, AnUnpairingWhoseMateNeverAnswersEndsAfterItsTimeOut) {
   LobbyDuo duo(2, {}, 1, [](platform::sim::HarnessConfig& config) { config.roomServer.peerTimeout = 120; });
   duo.PairByCode(1, 0);
-  duo.harness.StepFor(0.5);
-  duo.harness.SetRoomLinkCut(0, true);
+  duo.harness->StepFor(0.5);
+  duo.harness->SetRoomLinkCut(0, true);
   auto task = duo.On(1, [&] { return duo.Lobby(1).GetDivorceManager().OnLocalPlayerRequestDivorce(); });
-  duo.harness.StepFor(DivorceManager::HANDSHAKE_TIMEOUT_SECONDS - 1);
+  duo.harness->StepFor(DivorceManager::HANDSHAKE_TIMEOUT_SECONDS - 1);
   EXPECT_FALSE(task.IsCompleted());
   EXPECT_TRUE(duo.Players(1).IsMateConnected());
   duo.WaitUntil([&] { return task.IsCompleted(); }, "the un-pairing ends", 5);
@@ -206,7 +208,7 @@ TEST(LobbyDivorceTest, AnUnpairingWhoseMateNeverAnswersEndsAfterItsTimeOut) {
   EXPECT_TRUE(duo.Log(1).Contains(platform::LogType::Warning, "this device finishes it alone"));
   duo.WaitUntil([&] { return duo.RoomOf(1) == duo.RoomNamed(1, duo.Code(1)) && duo.InLobby(1); },
                 "the guest in its own room");
-  duo.harness.StepFor(1);
+  duo.harness->StepFor(1);
   EXPECT_LT(duo.On(1, [] { return LoadingScreen::Instance()->Alpha(); }), 0.01f);
 }
 

@@ -1,5 +1,4 @@
 #include "LobbyDuoSupport.h"
-#include "online/PairingScreenHandler.h"
 #include "platform/os/OsServices.h"
 
 namespace lobby::testing {
@@ -27,7 +26,7 @@ TEST(LobbyPairingTest, TwoPlayersPairByCodeMeetInTheOwnersRoomWithOppositeColour
   ASSERT_TRUE(duo.Record(0).pairedWith.has_value());
   EXPECT_EQ(duo.Record(0).pairedWith->mateShortId, duo.Code(1));
   EXPECT_EQ(duo.Record(1).pairedWith->mateShortId, duo.Code(0));
-  duo.harness.StepFor(0.5);
+  duo.harness->StepFor(0.5);
   for (int device = 0; device < 2; ++device) {
     EXPECT_EQ(duo.Players(device).GetMateColor(),
               PlayersManager::GetOppositeColor(duo.Players(device).GetLocalPlayerColor()))
@@ -81,7 +80,7 @@ TEST(LobbyPairingTest, TheOwnCodeIsRefusedWithoutABackendCall) {
   int before = duo.CallsOf("RequirePairing");
   duo.TypeCode(0, duo.Code(0));
   ASSERT_TRUE(duo.Player(0).Tap(JOIN_BUTTON));
-  duo.harness.StepFor(0.5);
+  duo.harness->StepFor(0.5);
   EXPECT_EQ(duo.CallsOf("RequirePairing"), before);
   EXPECT_TRUE(duo.Player(0).IsVisible(WRONG_CODE));
   EXPECT_FALSE(duo.Record(0).pairedWith.has_value());
@@ -92,7 +91,7 @@ TEST(LobbyPairingTest, ACodeMadeOnlyOfAccentsShowsTheWrongCodeText) {
   duo.WaitInLobby(0);
   duo.TypeCode(0, "\xC3\xA9\xC3\xA8\xC3\xA0\xC3\xA9\xC3\xA8\xC3\xA0");
   ASSERT_TRUE(duo.Player(0).Tap(JOIN_BUTTON));
-  duo.harness.StepFor(0.5);
+  duo.harness->StepFor(0.5);
   EXPECT_TRUE(duo.Player(0).IsVisible(WRONG_CODE));
   EXPECT_EQ(duo.CallsOf("RequirePairing"), 0);
 }
@@ -110,11 +109,14 @@ TEST(LobbyPairingTest, EachRefusedPairingAnswerShowsItsNotice) {
                {"backend down", Setup::BackendDown}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    LobbyDuo duo(3, [&](int device, LobbyTestAppRoot& app) {
-      if (c.setup == Setup::NewerMateVersion && device == 0) app.clientVersion = "99.0";
-      if (c.setup == Setup::OlderMateVersion && device == 0) app.clientVersion = "0.0.1";
-    });
+    LobbyDuo duo(3);
     for (int device = 0; device < 3; ++device) duo.WaitInLobby(device);
+    // The mate's app version as its sign-in writes it, from an app older or newer than this one.
+    if (c.setup == Setup::NewerMateVersion || c.setup == Setup::OlderMateVersion) {
+      const std::string version = c.setup == Setup::NewerMateVersion ? "99.0" : "0.0.1";
+      auto written = duo.On(0, [&] { return QyrPlayFabAPI::PlayerData::SetClientVersionNumberAsync(version); });
+      duo.WaitUntil([&] { return written.IsCompleted(); }, "the mate's version written");
+    }
     if (c.setup == Setup::MateEngaged) duo.PairByCode(2, 0);
     if (c.setup == Setup::BackendDown) {
       duo.Server().InjectFailure({.call = "ExecuteFunction", .functionName = "RequirePairing", .times = 1});
@@ -122,7 +124,7 @@ TEST(LobbyPairingTest, EachRefusedPairingAnswerShowsItsNotice) {
     std::string room = duo.RoomOf(1);
     duo.TypeCode(1, c.setup == Setup::UnknownCode ? std::string("ZZZZZZ") : duo.Code(0));
     ASSERT_TRUE(duo.Player(1).Tap(JOIN_BUTTON));
-    duo.harness.StepFor(1);
+    duo.harness->StepFor(1);
     switch (c.setup) {
       case Setup::UnknownCode: EXPECT_TRUE(duo.Player(1).IsVisible(WRONG_CODE)); break;
       case Setup::MateEngaged:
@@ -172,12 +174,12 @@ TEST(LobbyPairingTest, AMateWhoReturnsIsNotAnnouncedAgain) {
   LobbyDuo duo;
   duo.PairByCode(1, 0);
   duo.On(0, [&] { duo.Lobby(0)._screensManager->_playerJoinedPopup->Hide(); });
-  duo.On(1, [&] { duo.App(1)->connection->Disconnect(); });
+  duo.On(1, [&] { duo.App(1)->RoomConnection().Disconnect(); });
   duo.WaitUntil([&] { return !duo.Players(0).IsMateConnected(); }, "mate gone");
   EXPECT_EQ(duo.Button(0), State::MateDisconnected);
-  duo.On(1, [&] { duo.App(1)->connection->Connect(duo.RoomNamed(1, duo.Code(0))); });
+  duo.On(1, [&] { duo.App(1)->RoomConnection().Connect(duo.RoomNamed(1, duo.Code(0))); });
   duo.WaitUntil([&] { return duo.BothSeeTheirMate(); }, "mate back");
-  duo.harness.StepFor(0.5);
+  duo.harness->StepFor(0.5);
   EXPECT_FALSE(duo.Player(0).IsVisible(POPUP_CONTENT));
   EXPECT_EQ(duo.Button(0), State::CanReady);
 }

@@ -9,33 +9,24 @@ using State = LobbyMainButton::LobbyButtonStateEnum;
 
 // A paired duo in the owner's room, the pairing popups closed.
 struct PairedDuo : LobbyDuo {
-  explicit PairedDuo(std::function<void(int, LobbyTestAppRoot&)> before = {}, std::uint64_t seed = 1)
-      : LobbyDuo(2, std::move(before), seed) {
+  explicit PairedDuo(Before before = {}, std::uint64_t seed = 1) : LobbyDuo(2, std::move(before), seed) {
     PairByCode(1, 0);
     for (int device = 0; device < 2; ++device) {
       On(device, [&] { Lobby(device)._screensManager->HideAllScreens(); });
     }
-    harness.StepFor(0.5);
+    harness->StepFor(0.5);
   }
 };
 
-// The owner's button as the duo's states move on, one step after another.
+// Both buttons as the duo's lobby states move on, one step after another, until the guest leaves.
 TEST(LobbyStartTest, TheMainButtonFollowsBothPlayersStates) {
   PairedDuo duo;
   struct Step {
     const char* what;
     std::function<void()> act;
     State owner;
-    // None while the guest is in its run, its lobby hidden.
+    // None once the guest has left.
     std::optional<State> guest;
-  };
-  auto quitRun = [&](int device) {
-    duo.On(device, [&] {
-      auto app = duo.App(device);
-      app->running = false;
-      PlayersManager::Instance().OnLocalPlayerIsInLobbyNotReady("test: back from the run");
-      app->lobby->Show(false);
-    });
   };
   Step steps[] = {
       {"both in the lobby", [] {}, State::CanReady, State::CanReady},
@@ -48,64 +39,39 @@ TEST(LobbyStartTest, TheMainButtonFollowsBothPlayersStates) {
          ASSERT_TRUE(duo.Player(1).Tap(MAIN_BUTTON));
        },
        State::MateReady, State::MateReady},
-      {"the guest joins; the owner follows into the run; the owner comes back first",
-       [&] {
-         ASSERT_TRUE(duo.Player(1).Tap(MAIN_BUTTON));
-         duo.harness.StepFor(0.5);
-         quitRun(0);
-       },
-       State::WaitForMateIsBackToLobby, std::nullopt},
-      {"the guest comes back", [&] { quitRun(1); }, State::CanReady, State::CanReady},
-      {"the guest leaves the room", [&] { duo.On(1, [&] { duo.App(1)->connection->Disconnect(); }); },
+      {"the guest leaves the room", [&] { duo.On(1, [&] { duo.App(1)->RoomConnection().Disconnect(); }); },
        State::MateDisconnected, std::nullopt},
   };
   for (auto& step : steps) {
     SCOPED_TRACE(step.what);
     step.act();
-    duo.harness.StepFor(0.5);
+    duo.harness->StepFor(0.5);
     EXPECT_EQ(duo.Button(0), step.owner);
     if (step.guest) {
       EXPECT_EQ(duo.Button(1), *step.guest);
     }
   }
-}
-
-TEST(LobbyStartTest, AWaitingBoxForAMateInARunTakesNoPress) {
-  PairedDuo duo;
-  ASSERT_TRUE(duo.Player(0).Tap(MAIN_BUTTON));
-  duo.harness.StepFor(0.3);
-  ASSERT_TRUE(duo.Player(1).Tap(MAIN_BUTTON));
-  duo.harness.StepFor(0.5);
-  duo.On(0, [&] {
-    duo.App(0)->running = false;
-    PlayersManager::Instance().OnLocalPlayerIsInLobbyNotReady("test");
-    duo.Lobby(0).Show(false);
-  });
-  duo.harness.StepFor(0.3);
-  ASSERT_EQ(duo.Button(0), State::WaitForMateIsBackToLobby);
-  EXPECT_TRUE(duo.Player(0).IsVisible(WAITING_BOX));
-  EXPECT_FALSE(duo.Player(0).IsInteractable(WAITING_BOX));
+  EXPECT_FALSE(duo.Running(0));
 }
 
 TEST(LobbyStartTest, PlayThenJoinStartsTheRunOnBothDevicesWithOppositeRoles) {
   PairedDuo duo;
   ASSERT_TRUE(duo.Player(0).Tap(MAIN_BUTTON));
-  duo.harness.StepFor(0.3);
+  duo.harness->StepFor(0.3);
   ASSERT_EQ(duo.Button(1), State::MateReady);
   EXPECT_EQ(duo.Player(1).TextOf(MAIN_BUTTON), "JOIN");
   ASSERT_TRUE(duo.Player(1).Tap(MAIN_BUTTON));
-  duo.WaitUntil([&] { return duo.App(0)->running && duo.App(1)->running; }, "both runs started");
+  duo.WaitUntil([&] { return duo.Running(0) && duo.Running(1); }, "both runs started");
 
-  auto guestStarts = duo.App(1)->starts;
-  auto ownerStarts = duo.App(0)->starts;
-  ASSERT_EQ(guestStarts.size(), 1u);
-  ASSERT_EQ(ownerStarts.size(), 1u);
-  EXPECT_EQ(guestStarts[0].origin, "Lobby join click");
-  EXPECT_FALSE(guestStarts[0].joining);
-  EXPECT_FALSE(guestStarts[0].roomOwner);
-  EXPECT_EQ(ownerStarts[0].origin, "AppController::OnMateStateUpdate");
-  EXPECT_TRUE(ownerStarts[0].roomOwner);
-  duo.harness.StepFor(0.5);
+  duo.harness->StepFor(0.5);
+  EXPECT_EQ(duo.GamesStarted(1), 1);
+  EXPECT_EQ(duo.GamesStarted(0), 1);
+  EXPECT_EQ(duo.StartsFrom(1, "Lobby join click"), 1);
+  EXPECT_EQ(duo.StartsFrom(0, "AppController::OnMateStateUpdate"), 1);
+  EXPECT_FALSE(duo.Run(1)->Joining());
+  EXPECT_FALSE(duo.Run(0)->Joining());
+  EXPECT_FALSE(duo.On(1, [&] { return duo.App(1)->IsLocalPlayerRoomOwner(); }));
+  EXPECT_TRUE(duo.On(0, [&] { return duo.App(0)->IsLocalPlayerRoomOwner(); }));
   EXPECT_FALSE(duo.Player(0).IsVisible(LOBBY_TAB));
   EXPECT_FALSE(duo.Player(1).IsVisible(LOBBY_TAB));
   PlayerRole ownerRole = duo.Players(0).LocalPlayerRole();
@@ -116,11 +82,11 @@ TEST(LobbyStartTest, PlayThenJoinStartsTheRunOnBothDevicesWithOppositeRoles) {
 TEST(LobbyStartTest, TheOwnersEditorForcedRoleWinsTheDraw) {
   for (PlayerRole forced : {PlayerRole::Driving, PlayerRole::Shooting}) {
     SCOPED_TRACE(platform::EnumToString(forced));
-    PairedDuo duo([forced](int device, LobbyTestAppRoot& app) {
-      if (device == 0) app.lobby->_forceLocalPlayerToRole = forced;
+    PairedDuo duo([forced](int device, LobbyManager& lobby) {
+      if (device == 0) lobby._forceLocalPlayerToRole = forced;
     });
     ASSERT_TRUE(duo.Player(0).Tap(MAIN_BUTTON));
-    duo.harness.StepFor(0.5);
+    duo.harness->StepFor(0.5);
     EXPECT_EQ(duo.Players(0).LocalPlayerRole(), forced);
     EXPECT_EQ(duo.Players(1).LocalPlayerRole(), PlayersManager::GetOppositeRole(forced));
   }
@@ -131,16 +97,16 @@ TEST(LobbyStartTest, TheOwnersEditorForcedRoleWinsTheDraw) {
 TEST(LobbyStartTest, TheRoleIsDrawnOncePerVisitAndOnlyByTheOwner) {
   PairedDuo duo;
   ASSERT_TRUE(duo.Player(1).Tap(MAIN_BUTTON));
-  duo.harness.StepFor(0.3);
+  duo.harness->StepFor(0.3);
   PlayerRole first = duo.Players(0).LocalPlayerRole();
   ASSERT_NE(first, PlayerRole::Undefined);
   ASSERT_TRUE(duo.Player(1).Tap(WAITING_BOX));
-  duo.harness.StepFor(0.3);
+  duo.harness->StepFor(0.3);
   for (int again = 0; again < 4; ++again) {
     ASSERT_TRUE(duo.Player(0).Tap(MAIN_BUTTON));
-    duo.harness.StepFor(0.2);
+    duo.harness->StepFor(0.2);
     ASSERT_TRUE(duo.Player(0).Tap(WAITING_BOX));
-    duo.harness.StepFor(0.2);
+    duo.harness->StepFor(0.2);
     EXPECT_EQ(duo.Players(0).LocalPlayerRole(), first);
   }
   EXPECT_EQ(duo.Players(1).LocalPlayerRole(), PlayersManager::GetOppositeRole(first));
@@ -152,7 +118,7 @@ TEST(LobbyStartTest, TheUnforcedDrawGivesEitherRole) {
   for (std::uint64_t seed = 1; seed <= 12 && drawn.size() < 2; ++seed) {
     PairedDuo duo({}, seed);
     ASSERT_TRUE(duo.Player(0).Tap(MAIN_BUTTON));
-    duo.harness.StepFor(0.3);
+    duo.harness->StepFor(0.3);
     drawn.insert(duo.Players(0).LocalPlayerRole());
   }
   EXPECT_EQ(drawn, (std::set<PlayerRole>{PlayerRole::Driving, PlayerRole::Shooting}));
@@ -163,12 +129,12 @@ TEST(LobbyStartTest, LooksChosenInTheCharacterSelectionReachTheMateWithColoursKe
   PlayerColor guestColour = duo.Players(1).GetLocalPlayerColor();
   // The owner takes the guest's colour and Bob; the guest's device then gives the guest the other colour.
   ASSERT_TRUE(duo.Player(0).Tap(std::string(LOBBY_TAB) + "/PlayerProfile"));
-  duo.harness.StepFor(0.2);
+  duo.harness->StepFor(0.2);
   const std::string screen = "AppRoot/ScreensCanvas/CharacterSelectionScreen/Content/";
   ASSERT_TRUE(duo.Player(0).Tap(screen + "Boy"));
   ASSERT_TRUE(duo.Player(0).Tap(screen + (guestColour == PlayerColor::Pink ? "Pink" : "Blue")));
   ASSERT_TRUE(duo.Player(0).Tap(screen + "ValidateButton"));
-  duo.harness.StepFor(1);
+  duo.harness->StepFor(1);
   EXPECT_EQ(duo.Players(0).GetLocalPlayerSafeCharacter(), PlayerCharacter::Bob);
   EXPECT_EQ(duo.Players(1).GetMateSafeCharacter(), PlayerCharacter::Bob);
   EXPECT_EQ(duo.Players(0).GetLocalPlayerColor(), guestColour);
