@@ -2,6 +2,7 @@
 
 #include "OnlineTestSupport.h"
 #include "online/DeepLinkManager.h"
+#include "online/DeepLinkPartyJoiner.h"
 #include "online/GameCodeSharer.h"
 #include "platform/links/DynamicLinks.h"
 #include "platform/os/OsServices.h"
@@ -73,6 +74,34 @@ TEST(DeepLinkManagerTest, SharingACodeSendsTheMessageWithItsInviteLink) {
   std::string code;
   ASSERT_TRUE(data && data->TryGetInviteCode(code));
   EXPECT_EQ(code, "ABC234");
+}
+
+}  // namespace
+}  // namespace online::testing
+
+namespace online::testing {
+namespace {
+
+TEST(DeepLinkPartyJoinerTest, AHeldCodeIsTypedAndJoinedOnce) {
+  OnlineFixture f(OnlineFixture::Config(1));
+  int clicks = 0;
+  const auto joiner = f.On(0, [&] {
+    auto object = platform::SceneObject::Create("Joiner");
+    auto component = object->AddComponent<DeepLinkPartyJoiner>();
+    component->input = object->AddComponent<platform::ui::InputField>();
+    component->joinCodeButton = object->AddComponent<platform::ui::Button>();
+    component->joinCodeButton->onClick.AddListener([&] { ++clicks; });
+    OsServices::Current().OpenLinkWhileRunning("vantrel://invite?code=ABC234");
+    return component;
+  });
+  f.harness.StepFrames(2);
+  EXPECT_EQ(joiner->input->GetText(), "ABC234");
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(f.On(0, [] { return DeepLinkManager::Instance()->HasDeeplinkData(); }));
+  f.On(0, [] { OsServices::Current().OpenLinkWhileRunning("vantrel://invite?code=XYZ987"); });
+  f.harness.StepFrames(2);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(f.On(0, [] { return DeepLinkManager::Instance()->HasDeeplinkData(); }));
 }
 
 }  // namespace
