@@ -1,6 +1,5 @@
 #include "app/AppController.h"
 
-#include <sstream>
 
 #include "app/ConnectivityChecker.h"
 #include "app/DebugInfos.h"
@@ -12,6 +11,7 @@
 #include "app/audio/AudioManager.h"
 #include "app/audio/MusicEvents.h"
 #include "app/audio/UIMenusEvents.h"
+#include "app/common/StringExtensionMethods.h"
 #include "app/common/Utils.h"
 #include "app/debug/DebugCanvasHandler.h"
 #include "app/screens/LoadingScreen.h"
@@ -55,10 +55,6 @@ const std::string& ApplicationVersion() {
   return platform::Device::Current().GetApplication().Version();
 }
 
-bool IsBlank(const std::string& text) {
-  return text.find_first_not_of(" \t\r\n") == std::string::npos;
-}
-
 // Split at every single space, empty pieces kept, as the version list is written by hand.
 bool VersionListed(const std::string& list, const std::string& version) {
   std::size_t start = 0;
@@ -68,17 +64,6 @@ bool VersionListed(const std::string& list, const std::string& version) {
     if (space == std::string::npos) return false;
     start = space + 1;
   }
-}
-
-std::string Format(std::string pattern, const std::vector<std::string>& values) {
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    const std::string token = "{" + std::to_string(i) + "}";
-    for (std::size_t at = pattern.find(token); at != std::string::npos;
-         at = pattern.find(token, at + values[i].size())) {
-      pattern.replace(at, token.size(), values[i]);
-    }
-  }
-  return pattern;
 }
 
 void QuitApplication() {
@@ -100,7 +85,8 @@ std::string AppController::BuildRoomId(const std::string& baseRoomId) {
 
 std::string AppController::GetStartingBaseRoomId() const {
   const auto& pairing = UserDataManager::userData->pairedWith;
-  if (!pairing || pairing->isLocalPlayerRoomOwner || IsBlank(pairing->mateShortId)) return _localUserShortId;
+  if (!pairing || pairing->isLocalPlayerRoomOwner || StringExtensionMethods::IsNullOrWhiteSpace(pairing->mateShortId))
+    return _localUserShortId;
   return pairing->mateShortId;
 }
 
@@ -245,7 +231,7 @@ platform::Task<void> AppController::StartupSecondHalf(std::string entityId) {
   co_await RewardManager::Instance().Initialize(std::make_shared<PlayFabRewardDataProvider>());
   if (!self) co_return;
 
-  if (IsBlank(entityId)) {
+  if (StringExtensionMethods::IsNullOrWhiteSpace(entityId)) {
     platform::LogError(
         "AppController::OnPlayFabConnection : cannot set the online services' external user id, the entity id is "
         "empty");
@@ -438,12 +424,11 @@ void AppController::OnSimulateRoomDisconnectionClicked() {
 }
 
 void AppController::OnShareLogsButtonClicked() {
-  const std::string text = Format(
-      "Version:{0}-{1}\nRoom id: {2}; local player is room owner: {3}\n\nPlayFabData:\n{4}\n\nGame "
-      "infos:\n{5}\n\nLogs:\n{6}",
-      {ApplicationVersion(), std::to_string(_bundleVersionCode), _roomConnectionController->CurrentRoomId(),
-       IsLocalPlayerRoomOwner() ? "True" : "False", UserDataManager::userData->ToString(),
-       DebugInfos::Instance().GetDebugInfos(), _QyrLogHandler->GetAllLogs()});
+  const std::string text = "Version:" + ApplicationVersion() + "-" + std::to_string(_bundleVersionCode) +
+                           "\nRoom id: " + _roomConnectionController->CurrentRoomId() +
+                           "; local player is room owner: " + (IsLocalPlayerRoomOwner() ? "True" : "False") +
+                           "\n\nPlayFabData:\n" + UserDataManager::userData->ToString() + "\n\nGame infos:\n" +
+                           DebugInfos::Instance().GetDebugInfos() + "\n\nLogs:\n" + _QyrLogHandler->GetAllLogs();
   platform::os::OsServices::Current().Share({"Share logs", "Logs from Vantrel", text});
 }
 

@@ -1,5 +1,6 @@
 #include "app/DebugInfos.h"
 
+#include "app/common/StringExtensionMethods.h"
 #include "online/PlayersManager.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Time.h"
@@ -46,7 +47,7 @@ std::string DebugInfos::GetDebugInfos() const {
 }
 
 void DebugInfos::AddEntryFrom(const std::string& text, const std::string& debugFrom) {
-  const bool blank = debugFrom.find_first_not_of(" \t\r\n\v\f") == std::string::npos;
+  const bool blank = StringExtensionMethods::IsNullOrWhiteSpace(debugFrom);
   AddEntry(blank ? text : text + " from: " + debugFrom);
 }
 

@@ -1,5 +1,7 @@
 #include "online/DeepLinkData.h"
 
+#include "app/common/StringExtensionMethods.h"
+
 std::optional<std::string> DeepLinkData::Parameter(const std::string& name) const {
   for (const auto& [key, value] : Parameters) {
     if (key == name) return value;
@@ -19,14 +21,7 @@ bool DeepLinkData::TryGetInviteCode(std::string& code) const {
 }
 
 std::optional<std::string> DeepLinkData::CleanInviteCode(const std::string& text) {
-  const char* const blanks = " \t\r\n\v\f";
-  const auto first = text.find_first_not_of(blanks);
-  if (first == std::string::npos) return std::nullopt;
-  const auto last = text.find_last_not_of(blanks);
-  std::string code;
-  for (char c : text.substr(first, last - first + 1)) {
-    if (static_cast<unsigned char>(c) < 0x80) code += c;
-  }
+  std::string code = StringExtensionMethods::TrimmedAscii(text);
   if (code.size() != 6) return std::nullopt;
   return code;
 }

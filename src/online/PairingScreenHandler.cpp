@@ -3,13 +3,10 @@
 #include <algorithm>
 
 #include "app/analytics/QyrAnalytics.h"
+#include "app/common/StringExtensionMethods.h"
 #include "online/GameCodeSharer.h"
 
 namespace {
-bool IsBlank(unsigned char c) {
-  return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
 // Characters, not bytes: a continuation byte of UTF-8 starts no character.
 int CharacterCount(const std::string& text) {
   return static_cast<int>(
@@ -67,20 +64,12 @@ void PairingScreenHandler::OnInputValueChanged(const std::string& text) {
 }
 
 std::string PairingScreenHandler::CleanCode(const std::string& typed) {
-  std::size_t begin = 0;
-  std::size_t end = typed.size();
-  while (begin < end && IsBlank(static_cast<unsigned char>(typed[begin]))) ++begin;
-  while (end > begin && IsBlank(static_cast<unsigned char>(typed[end - 1]))) --end;
-  std::string cleaned;
-  for (std::size_t i = begin; i < end; ++i) {
-    if (static_cast<unsigned char>(typed[i]) < 0x80) cleaned.push_back(typed[i]);
-  }
-  return cleaned;
+  return StringExtensionMethods::TrimmedAscii(typed);
 }
 
 void PairingScreenHandler::OnCheckButtonClicked() {
   std::string code = CleanCode(_inputField ? _inputField->GetText() : std::string());
-  if (std::all_of(code.begin(), code.end(), [](char c) { return IsBlank(static_cast<unsigned char>(c)); })) {
+  if (code.empty()) {
     ShowBadCodeDetected();
     return;
   }

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "app/analytics/QyrAnalytics.h"
+#include "app/common/StringExtensionMethods.h"
 #include "online/LocalSettingsHelper.h"
 #include "online/UserDataManager.h"
 #include "platform/backend/BackendError.h"
@@ -17,10 +18,6 @@ using platform::backend::BackendClient;
 using platform::social::SocialSignIn;
 
 namespace {
-
-bool IsBlank(const std::string& text) {
-  return text.find_first_not_of(" \t\r\n\v\f") == std::string::npos;
-}
 
 platform::RuntimePlatform CurrentPlatform() {
   return platform::Device::Current().GetApplication().Platform();
@@ -116,7 +113,7 @@ platform::FireAndForget PlayFabLogin::LoginWithGameCenter(Ref<PlayFabLogin> self
 
 void PlayFabLogin::LoginAnonymously() {
   QyrAnalytics::LoadingEvent("Logging_in_anonymously");
-  if (!IsBlank(_overridenPlayerId)) {
+  if (!StringExtensionMethods::IsNullOrWhiteSpace(_overridenPlayerId)) {
     LoginWithCustomId(Ref<PlayFabLogin>::FromThis(this), _overridenPlayerId, _overridenPlayerId);
     return;
   }
@@ -124,12 +121,12 @@ void PlayFabLogin::LoginAnonymously() {
   // never shown. Others see the short "Guest#XXXX" name instead.
   std::string customId = LocalSettingsHelper::GetLastGuestPlayerId();
   std::string shownName = LocalSettingsHelper::GetGuestDisplayName();
-  if (IsBlank(customId)) {
+  if (StringExtensionMethods::IsNullOrWhiteSpace(customId)) {
     customId = platform::social::MakeGuestCustomId();
     LocalSettingsHelper::SaveGuestPlayerId(customId);
     shownName.clear();
   }
-  if (IsBlank(shownName)) {
+  if (StringExtensionMethods::IsNullOrWhiteSpace(shownName)) {
     // An install from before the private id kept its shown name as its login id.
     shownName = customId.rfind(GUEST_NAME_PREFIX, 0) == 0 ? customId : GUEST_NAME_PREFIX + RandomString(4);
     LocalSettingsHelper::SaveGuestDisplayName(shownName);

@@ -1,6 +1,7 @@
 #include "online/PlayersManager.h"
 
 #include "app/DebugInfos.h"
+#include "app/common/StringExtensionMethods.h"
 #include "online/LocalSettingsHelper.h"
 #include "online/UserDataManager.h"
 #include "platform/engine/Logger.h"
@@ -79,7 +80,7 @@ void PlayersManager::InstantiateLocalPlayer(const std::string& playerPrefabName,
 void PlayersManager::OnNewQyrPlayerInstantiated(const Ref<QyrPlayer>& newPlayer) {
   if (!newPlayer) return;
   const std::string id = newPlayer->PlayFabId();
-  if (id.find_first_not_of(" \t\r\n") == std::string::npos) {
+  if (StringExtensionMethods::IsNullOrWhiteSpace(id)) {
     platform::LogError("PlayersManager::OnNewQyrPlayerInstantiated : newPlayer had empty shortId, check logic");
     return;
   }

@@ -1,15 +1,10 @@
 #include "online/RoomConnectionController.h"
 
+#include "app/common/StringExtensionMethods.h"
 #include "platform/engine/Logger.h"
 
 using platform::room::DisconnectInfo;
 using platform::room::RoomClient;
-
-namespace {
-bool IsBlank(const std::string& text) {
-  return text.find_first_not_of(" \t\r\n\v\f") == std::string::npos;
-}
-}  // namespace
 
 const char* ToString(RoomConnectionController::StateEnum state) {
   switch (state) {
@@ -49,7 +44,7 @@ RoomConnectionController::~RoomConnectionController() {
 }
 
 void RoomConnectionController::Connect(const std::string& roomId) {
-  if (IsBlank(roomId)) {
+  if (StringExtensionMethods::IsNullOrWhiteSpace(roomId)) {
     platform::LogError("RoomConnectionController::Connect : roomId is empty");
     return;
   }

@@ -24,4 +24,23 @@ std::string WithRichTextColor(const std::string& text, platform::Color color) {
   return WithRichTextColor(text, ColorExtensionMethods::ToHexString(color));
 }
 
+namespace {
+constexpr const char* WHITE_SPACE = " \t\r\n\v\f";
+}
+
+bool IsNullOrWhiteSpace(const std::string& text) {
+  return text.find_first_not_of(WHITE_SPACE) == std::string::npos;
+}
+
+std::string TrimmedAscii(const std::string& text) {
+  const auto first = text.find_first_not_of(WHITE_SPACE);
+  if (first == std::string::npos) return {};
+  const auto last = text.find_last_not_of(WHITE_SPACE);
+  std::string cleaned;
+  for (std::size_t i = first; i <= last; ++i) {
+    if (static_cast<unsigned char>(text[i]) < 0x80) cleaned.push_back(text[i]);
+  }
+  return cleaned;
+}
+
 }  // namespace StringExtensionMethods

@@ -14,4 +14,11 @@ std::string FormatWithSpaceSeparators(int number);
 std::string WithRichTextColor(const std::string& text, const std::string& hexColorString);
 std::string WithRichTextColor(const std::string& text, platform::Color color);
 
+// Whether the text is empty or only white space (space, tab, line breaks, vertical tab, form feed).
+bool IsNullOrWhiteSpace(const std::string& text);
+
+// The text without white space at either end and without any byte outside ASCII: how a typed or
+// linked six-character code is cleaned before use.
+std::string TrimmedAscii(const std::string& text);
+
 }  // namespace StringExtensionMethods

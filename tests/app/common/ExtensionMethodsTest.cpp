@@ -22,6 +22,24 @@ TEST(StringExtensionMethodsTest, GroupsDigitsInThreesFromTheRight) {
   }
 }
 
+TEST(StringExtensionMethodsTest, BlankTextsAndTrimmedAsciiCodes) {
+  struct Case {
+    const char* text;
+    bool blank;
+    const char* trimmedAscii;
+  } cases[] = {{"", true, ""},
+               {" \t\r\n\v\f", true, ""},
+               {" ABC234 ", false, "ABC234"},
+               {"AB\xC3\xA9"
+                "C2 34",
+                false, "ABC2 34"},
+               {"\xC3\x89", false, ""}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(StringExtensionMethods::IsNullOrWhiteSpace(c.text), c.blank) << c.text;
+    EXPECT_EQ(StringExtensionMethods::TrimmedAscii(c.text), c.trimmedAscii) << c.text;
+  }
+}
+
 TEST(ColorExtensionMethodsTest, HexRoundsHalvesToEven) {
   struct Case {
     Color color;
