@@ -141,26 +141,16 @@ Ref<ScreensManager> BuildAppScreens(const Ref<SceneObject>& parent,
     screen->transitionScreenFinished = &events.GetEvent("transitionScreenFinished");
     manager->_transitionScreen = screen;
   }
-  {
-    auto screen = keep(Screen<DeathScreen>("DeathScreen", canvas, content));
+  // The run's and the progression's screens: a black page each until their own content is built.
+  const auto blackPage = [&]<class T>(const char* name) {
+    auto screen = keep(Screen<T>(name, canvas, content));
     Background(content, platform::Color::Black());
-    manager->_deathScreen = screen;
-  }
-  {
-    auto screen = keep(Screen<FinalScoreScreen>("FinalScoreScreen", canvas, content));
-    Background(content, platform::Color::Black());
-    manager->_finalScoreScreen = screen;
-  }
-  {
-    auto screen = keep(Screen<PauseScreen>("PauseScreen", canvas, content));
-    Background(content, platform::Color::Black());
-    manager->_pauseScreen = screen;
-  }
-  {
-    auto screen = keep(Screen<RewardScreen>("RewardScreen", canvas, content));
-    Background(content, platform::Color::Black());
-    manager->_rewardScreen = screen;
-  }
+    return screen;
+  };
+  manager->_deathScreen = blackPage.operator()<DeathScreen>("DeathScreen");
+  manager->_finalScoreScreen = blackPage.operator()<FinalScoreScreen>("FinalScoreScreen");
+  manager->_pauseScreen = blackPage.operator()<PauseScreen>("PauseScreen");
+  manager->_rewardScreen = blackPage.operator()<RewardScreen>("RewardScreen");
   {
     auto screen = keep(Screen<ForcedUpdateScreen>("ForcedUpdateScreen", canvas, content));
     Background(content, platform::Color::Black());
