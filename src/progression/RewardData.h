@@ -1,25 +1,7 @@
 #pragma once
 
-#include "platform/json/EnumNames.h"
 #include "progression/RewardContentType.h"
 #include "progression/RewardQuality.h"
-
-template <>
-struct platform::EnumNames<RewardContentType> {
-  static constexpr EnumName<RewardContentType> NAMES[] = {{RewardContentType::SoftCurrency, "SoftCurrency"},
-                                                          {RewardContentType::Sticker, "Sticker"},
-                                                          {RewardContentType::ReviveToken, "ReviveToken"},
-                                                          {RewardContentType::HardCurrency, "HardCurrency"}};
-};
-
-template <>
-struct platform::EnumNames<RewardQuality> {
-  static constexpr EnumName<RewardQuality> NAMES[] = {{RewardQuality::Common, "Common"},
-                                                      {RewardQuality::Rare, "Rare"},
-                                                      {RewardQuality::Epic, "Epic"},
-                                                      {RewardQuality::Mythic, "Mythic"},
-                                                      {RewardQuality::Legendary, "Legendary"}};
-};
 
 // A reward chest offered to the player (player data "playerRewardQueue").
 struct RewardData {

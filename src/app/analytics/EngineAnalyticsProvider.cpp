@@ -126,10 +126,10 @@ void EngineAnalyticsProvider::SendRewardResultEvent(const std::string& eventName
   // The service takes enumeration values by their names.
   VendorAnalytics::CustomEvent("REWARD", VendorParameters()
                                              .Add("name", eventName)
-                                             .Add("rewardContentType", ToString(rewardContentType))
-                                             .Add("firstUpgradeAttempt", ToString(firstUpgradeAttempt))
-                                             .Add("secondUpgradeAttempt", ToString(secondUpgradeAttempt))
-                                             .Add("thirdUpgradeAttempt", ToString(thirdUpgradeAttempt))
-                                             .Add("fourthUpgradeAttempt", ToString(fourthUpgradeAttempt))
+                                             .Add("rewardContentType", platform::EnumToString(rewardContentType))
+                                             .Add("firstUpgradeAttempt", platform::EnumToString(firstUpgradeAttempt))
+                                             .Add("secondUpgradeAttempt", platform::EnumToString(secondUpgradeAttempt))
+                                             .Add("thirdUpgradeAttempt", platform::EnumToString(thirdUpgradeAttempt))
+                                             .Add("fourthUpgradeAttempt", platform::EnumToString(fourthUpgradeAttempt))
                                              .Add("rewardQuantity", rewardQuantity));
 }

@@ -133,10 +133,11 @@ void FirebaseAnalyticsProvider::SendRewardResultEvent(const std::string& eventNa
                                                       RewardQuality secondUpgradeAttempt,
                                                       RewardQuality thirdUpgradeAttempt,
                                                       RewardQuality fourthUpgradeAttempt, int rewardQuantity) {
-  PhoneAnalytics::LogEvent("REWARD_" + eventName, {{"rewardContentType", ToString(rewardContentType)},
-                                                   {"firstUpgradeAttempt", ToString(firstUpgradeAttempt)},
-                                                   {"secondUpgradeAttempt", ToString(secondUpgradeAttempt)},
-                                                   {"thirdUpgradeAttempt", ToString(thirdUpgradeAttempt)},
-                                                   {"fourthUpgradeAttempt", ToString(fourthUpgradeAttempt)},
-                                                   {"rewardQuantity", std::int64_t{rewardQuantity}}});
+  PhoneAnalytics::LogEvent("REWARD_" + eventName,
+                           {{"rewardContentType", platform::EnumToString(rewardContentType)},
+                            {"firstUpgradeAttempt", platform::EnumToString(firstUpgradeAttempt)},
+                            {"secondUpgradeAttempt", platform::EnumToString(secondUpgradeAttempt)},
+                            {"thirdUpgradeAttempt", platform::EnumToString(thirdUpgradeAttempt)},
+                            {"fourthUpgradeAttempt", platform::EnumToString(fourthUpgradeAttempt)},
+                            {"rewardQuantity", std::int64_t{rewardQuantity}}});
 }

@@ -164,7 +164,8 @@ void PlayfabAnalyticsProvider::SendRewardResultEvent(const std::string& eventNam
                                                      RewardQuality secondUpgradeAttempt,
                                                      RewardQuality thirdUpgradeAttempt,
                                                      RewardQuality fourthUpgradeAttempt, int rewardQuantity) {
-  RewardResultData data{ToString(rewardContentType),   ToString(firstUpgradeAttempt),  ToString(secondUpgradeAttempt),
-                        ToString(thirdUpgradeAttempt), ToString(fourthUpgradeAttempt), rewardQuantity};
+  RewardResultData data{platform::EnumToString(rewardContentType),    platform::EnumToString(firstUpgradeAttempt),
+                        platform::EnumToString(secondUpgradeAttempt), platform::EnumToString(thirdUpgradeAttempt),
+                        platform::EnumToString(fourthUpgradeAttempt), rewardQuantity};
   Send("REWARD_" + eventName, platform::ToJsonText(data), false);
 }

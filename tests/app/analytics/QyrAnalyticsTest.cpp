@@ -50,7 +50,8 @@ class JournalProvider : public IAnalyticsProvider {
   }
   void SendRewardResultEvent(const std::string& e, RewardContentType type, RewardQuality, RewardQuality, RewardQuality,
                              RewardQuality fourth, int quantity) override {
-    Note("reward " + e + " " + ToString(type) + " " + ToString(fourth) + " " + std::to_string(quantity));
+    Note("reward " + e + " " + platform::EnumToString(type) + " " + platform::EnumToString(fourth) + " " +
+         std::to_string(quantity));
   }
 
  private:
