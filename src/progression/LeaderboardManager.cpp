@@ -34,12 +34,15 @@ platform::Task<void> LeaderboardManager::Initialize(std::shared_ptr<ILeaderboard
 
 void LeaderboardManager::TryAddEntry(const std::string& duoKey, PlayerLeaderboardEntry newEntry) {
   auto& map = _playerLeaderboardEntries.LeaderboardEntriesMap;
-  if (const auto* held = map.Find(duoKey); held && held->Entry.Score >= newEntry.Entry.Score) return;
+  const auto* held = map.Find(duoKey);
+  if (held && held->Entry.Score >= newEntry.Entry.Score) return;
+  std::optional<PlayerLeaderboardEntry> previous;
+  if (held) previous = *held;
   map[duoKey] = std::move(newEntry);
-  Store(duoKey);
+  Store(duoKey, std::move(previous));
 }
 
-platform::FireAndForget LeaderboardManager::Store(std::string duoKey) {
+platform::FireAndForget LeaderboardManager::Store(std::string duoKey, std::optional<PlayerLeaderboardEntry> previous) {
   bool stored = false;
   try {
     stored = provider_ && co_await provider_->SetPlayerLeaderboardEntriesAsync(_playerLeaderboardEntries);
@@ -47,7 +50,13 @@ platform::FireAndForget LeaderboardManager::Store(std::string duoKey) {
     stored = false;
   }
   if (!stored) {
-    _playerLeaderboardEntries.LeaderboardEntriesMap.Erase(duoKey);
+    // The duo's earlier best stays: dropping it would lose it from the store at the next write.
+    auto& map = _playerLeaderboardEntries.LeaderboardEntriesMap;
+    if (previous) {
+      map[duoKey] = std::move(*previous);
+    } else {
+      map.Erase(duoKey);
+    }
     platform::LogError("LeaderboardManager::TryAddEntry : Failed to update player leaderboard entries");
     co_return;
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,8 @@ class LeaderboardManager : public Singleton<LeaderboardManager> {
   static constexpr const char* TYPE_NAME = "LeaderboardManager";
 
   platform::Task<void> Initialize(std::shared_ptr<ILeaderboardDataProvider> provider);
-  // Keeps the higher score under the duo key and stores the whole map; a failed write forgets the key.
+  // Keeps the higher score under the duo key and stores the whole map; a failed write puts back what the
+  // key held before (nothing for a new key).
   void TryAddEntry(const std::string& duoKey, PlayerLeaderboardEntry newEntry);
   // With a recorded pairing, the best score with that mate; else the player's best; 0 before the record loads.
   int GetCurrentHighScore() const;
@@ -27,7 +29,7 @@ class LeaderboardManager : public Singleton<LeaderboardManager> {
   platform::Event<> OnLeaderboardUpdated;
 
  private:
-  platform::FireAndForget Store(std::string duoKey);
+  platform::FireAndForget Store(std::string duoKey, std::optional<PlayerLeaderboardEntry> previous);
   void RebuildRows();
 
   std::shared_ptr<ILeaderboardDataProvider> provider_;

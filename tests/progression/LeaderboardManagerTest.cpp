@@ -1,0 +1,62 @@
+#include "progression/LeaderboardManager.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/engine/EngineTestSupport.h"
+
+namespace {
+
+// Answers reads with nothing and each write as the test says; keeps what it was last given.
+class ScriptedLeaderboardStore : public ILeaderboardDataProvider {
+ public:
+  bool writesSucceed = true;
+  int writes = 0;
+
+  platform::Task<std::optional<MockLeaderboardEntries>> GetMockLeaderboardEntriesAsync() override {
+    co_return std::nullopt;
+  }
+  platform::Task<std::optional<PlayerLeaderboardEntries>> GetPlayerLeaderboardEntriesAsync() override {
+    co_return std::nullopt;
+  }
+  platform::Task<bool> SetPlayerLeaderboardEntriesAsync(PlayerLeaderboardEntries) override {
+    ++writes;
+    co_return writesSucceed;
+  }
+};
+
+PlayerLeaderboardEntry EntryWithScore(int score) {
+  PlayerLeaderboardEntry entry;
+  entry.Entry.Score = score;
+  return entry;
+}
+
+int ScoreOf(const std::string& key) {
+  const auto* held = LeaderboardManager::Instance().PlayerEntries().LeaderboardEntriesMap.Find(key);
+  return held ? held->Entry.Score : -1;
+}
+
+TEST(LeaderboardManagerTest, KeepsTheBestScorePerDuoAndAFailedWriteKeepsTheEarlierBest) {
+  platform::testing::DeviceFixture f;
+  auto store = std::make_shared<ScriptedLeaderboardStore>();
+  auto& leaderboard = LeaderboardManager::Instance();
+  leaderboard.Initialize(store);
+  f.Frame();
+
+  leaderboard.TryAddEntry("ABC234", EntryWithScore(500));
+  leaderboard.TryAddEntry("ABC234", EntryWithScore(300));
+  f.Frame();
+  EXPECT_EQ(ScoreOf("ABC234"), 500);
+  EXPECT_EQ(store->writes, 1);
+
+  store->writesSucceed = false;
+  leaderboard.TryAddEntry("ABC234", EntryWithScore(900));
+  leaderboard.TryAddEntry("XYZ789", EntryWithScore(100));
+  f.Frame();
+  EXPECT_EQ(ScoreOf("ABC234"), 500);
+  EXPECT_EQ(ScoreOf("XYZ789"), -1);
+  EXPECT_EQ(f.device.GetLog().Count(platform::LogType::Error), 2);
+}
+
+}  // namespace
