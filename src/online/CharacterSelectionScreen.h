@@ -59,7 +59,6 @@ class CharacterSelectionScreen : public QyrScreen<CharacterSelectionScreenParame
   void OnDestroy() override;
   void Init(Parameters parameters) override;
   void Show() override;
-  std::string TypeName() const override { return "CharacterSelectionScreen"; }
 
   void SelectGirl();
   void SelectBoy();

@@ -19,5 +19,4 @@ class FriendsScreen : public QyrScreen<FriendsScreenParameters> {
   void Init(Parameters parameters) override;
   // Rebuilds the list when the screen is showing.
   void MateConnected();
-  std::string TypeName() const override { return "FriendsScreen"; }
 };

@@ -30,7 +30,6 @@ class PairingScreenHandler : public QyrScreen<PairingScreenParameters> {
   void OnDestroy() override;
   void Init(Parameters parameters) override;
   void Show() override;
-  std::string TypeName() const override { return "PairingScreenHandler"; }
 
   void ShowBadCodeDetected();
   void HideBadCodeDetected();

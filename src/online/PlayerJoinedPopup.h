@@ -34,7 +34,6 @@ class PlayerJoinedPopup : public QyrScreen<PlayerJoinedPopupInitParams> {
   void Awake() override;
   void OnDestroy() override;
   void Init(InitParams parameters) override;
-  std::string TypeName() const override { return "PlayerJoinedPopup"; }
 
  private:
   void OnMainButtonClicked();

@@ -14,5 +14,4 @@ class RewardScreen : public QyrScreen<RewardScreenInitParams> {
   using InitParams = RewardScreenInitParams;
 
   void Init(InitParams parameters) override;
-  std::string TypeName() const override { return "RewardScreen"; }
 };

@@ -18,5 +18,4 @@ class DeathScreen : public QyrScreen<DeathScreenInitParams> {
 
   void Init(InitParams parameters) override;
   void Show() override;
-  std::string TypeName() const override { return "DeathScreen"; }
 };

@@ -10,5 +10,4 @@ class FinalScoreScreen : public QyrScreen<FinalScoreScreenInitParams> {
   using InitParams = FinalScoreScreenInitParams;
 
   void Init(InitParams parameters) override;
-  std::string TypeName() const override { return "FinalScoreScreen"; }
 };

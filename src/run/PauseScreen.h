@@ -18,5 +18,4 @@ class PauseScreen : public QyrScreen<PauseScreenInitParams> {
   void Init(InitParams parameters) override;
   void Show() override;
   void Hide() override;
-  std::string TypeName() const override { return "PauseScreen"; }
 };

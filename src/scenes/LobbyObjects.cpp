@@ -319,9 +319,8 @@ LobbyConfig LobbyConfig::LoadDefault() {
   return FromFile(VANTREL_DATA_DIR "/lobby.json");
 }
 
-void RegisterLobbyCarTemplates(platform::Engine& engine) {
-  auto config = LobbyConfig::LoadDefault();
-  for (const auto& car : GarageCarConfigs::LoadDefault().CarConfigs) {
+void RegisterLobbyCarTemplates(platform::Engine& engine, const LobbyConfig& config, const GarageCarConfigs& cars) {
+  for (const auto& car : cars.CarConfigs) {
     if (engine.HasTemplate(car.LobbyPrefab)) continue;
     engine.RegisterTemplate(car.LobbyPrefab, [config](SceneObject& root) { BuildLobbyCar(root, config); });
   }
@@ -331,13 +330,14 @@ Ref<LobbyManager> BuildLobbyObjects(const Ref<SceneObject>& parent, const Ref<Sc
                                     const LobbyConfig& config) {
   config.Validate();
   auto& engine = parent ? parent->GetEngine() : platform::Device::Current().GetEngine();
-  RegisterLobbyCarTemplates(engine);
+  auto cars = std::make_shared<const GarageCarConfigs>(GarageCarConfigs::LoadDefault());
+  RegisterLobbyCarTemplates(engine, config, *cars);
 
   // Everything wakes once its fields are set.
   auto root = SceneObject::Create("Lobby", parent);
   root->SetActive(false);
   auto lobby = root->AddComponent<LobbyManager>();
-  lobby->_carConfigs = std::make_shared<const GarageCarConfigs>(GarageCarConfigs::LoadDefault());
+  lobby->_carConfigs = cars;
   lobby->_screensManager = screensManager;
   lobby->_forceLocalPlayerToRole = config.forceLocalPlayerToRole;
   auto sprites = root->AddComponent<LobbySprites>();

@@ -14,6 +14,7 @@ class SceneObject;
 class ScreensManager;
 class LobbyManager;
 class CharacterSelectionScreen;
+struct GarageCarConfigs;
 class PairingScreenHandler;
 class PlayerJoinedPopup;
 
@@ -38,8 +39,8 @@ struct LobbyConfig {
 // The layer of the lobby car's portraits, which the portraits' touch ray looks for.
 inline constexpr int LOBBY_PORTRAITS_LAYER = 8;
 
-// Registers one lobby car template per car of data/garage-cars.json, under the car's lobby template name.
-void RegisterLobbyCarTemplates(platform::Engine& engine);
+// Registers one lobby car template per car, under the car's lobby template name, built with the config.
+void RegisterLobbyCarTemplates(platform::Engine& engine, const LobbyConfig& config, const GarageCarConfigs& cars);
 
 // Builds under the parent the lobby: its camera, the car loader, the lobby canvas with its five tabs, the
 // profiles and the main button, and the LobbyManager with its fields set. The lobby screen starts hidden;

@@ -11,6 +11,7 @@
 #include "platform/engine/EngineTestSupport.h"
 #include "platform/input/Input.h"
 #include "platform/ui/EventSystem.h"
+#include "progression/GarageCarConfigs.h"
 #include "scenes/LobbyObjects.h"
 
 namespace {
@@ -19,7 +20,7 @@ using platform::Ref;
 
 struct LobbyCarFixture : platform::testing::DeviceFixture {
   LobbyCarFixture() {
-    RegisterLobbyCarTemplates(engine);
+    RegisterLobbyCarTemplates(engine, LobbyConfig::LoadDefault(), GarageCarConfigs::LoadDefault());
     car = engine.Instantiate("PF_LobbyCar_01");
     state = car->GetComponent<LobbyCarStateHandler>();
     materials = state->GetLobbyCarMaterials();

@@ -1,10 +1,9 @@
-#include "progression/LeaderboardManager.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "platform/engine/EngineTestSupport.h"
+#include "progression/LeaderboardManager.h"
 
 namespace {
 

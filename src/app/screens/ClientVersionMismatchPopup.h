@@ -24,7 +24,6 @@ class ClientVersionMismatchPopup : public QyrScreen<ClientVersionMismatchPopupIn
   std::string _mateDisplayNameKey = "{MateDisplayName}";
 
   void Init(InitParams initParams) override;
-  std::string TypeName() const override { return "ClientVersionMismatchPopup"; }
 
  private:
   void OnOkClicked() { Hide(); }

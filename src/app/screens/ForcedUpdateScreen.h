@@ -8,5 +8,4 @@ class ForcedUpdateScreen : public QyrScreen<std::nullptr_t> {
   void Init(std::nullptr_t) override {}
   // The screen's button: opens the store page.
   void RedirectToStore();
-  std::string TypeName() const override { return "ForcedUpdateScreen"; }
 };

@@ -21,7 +21,6 @@ class InformationPopup : public QyrScreen<std::string> {
   static platform::Ref<InformationPopup> Instance() { return *_instance; }
 
   void Awake() override;
-  std::string TypeName() const override { return "InformationPopup"; }
 
  private:
   static void SetInstanceText(const std::string& text, const char* where);

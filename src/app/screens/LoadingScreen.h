@@ -45,7 +45,6 @@ class LoadingScreen : public QyrScreen<std::string> {
   void Awake() override;
   void OnDestroy() override;
   void Start() override;
-  std::string TypeName() const override { return "LoadingScreen"; }
 
  private:
   void StartFade(bool fadeIn);

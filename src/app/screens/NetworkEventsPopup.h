@@ -20,7 +20,6 @@ class NetworkEventsPopup : public QyrScreen<std::function<void()>> {
   static platform::Ref<NetworkEventsPopup> Instance() { return *instance; }
 
   void Awake() override;
-  std::string TypeName() const override { return "NetworkEventsPopup"; }
 
  private:
   static inline platform::DeviceLocal<platform::Ref<NetworkEventsPopup>> instance;

@@ -21,7 +21,6 @@ class PopupScreen : public platform::Component {
   void OnOkPress();
 
   void Awake() override;
-  std::string TypeName() const override { return "PopupScreen"; }
 
  private:
   void StartFade(bool fadeIn);

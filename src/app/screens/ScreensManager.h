@@ -83,7 +83,6 @@ class ScreensManager : public platform::Component {
   // The screen event of the player-joined popup for a mode.
   static std::string PlayerJoinedScreenEvent(PlayerJoinedPopup::PopupMode mode);
 
-  std::string TypeName() const override { return "ScreensManager"; }
 
  private:
   struct Registered {

@@ -54,7 +54,6 @@ class TransitionScreen : public QyrScreen<TransitionScreenInitParams>, public pl
   static platform::Ref<TransitionScreen> Instance() { return *instance; }
 
   void Awake() override;
-  std::string TypeName() const override { return "TransitionScreen"; }
 
  private:
   bool OpenCurtain();

@@ -6,5 +6,4 @@
 class SettingsUIController : public QyrScreen<bool> {
  public:
   void Init(bool lobbyMode) override;
-  std::string TypeName() const override { return "SettingsUIController"; }
 };
