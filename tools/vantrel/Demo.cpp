@@ -61,7 +61,8 @@ int RunDemo(const DemoOptions& options, std::ostream& out) {
   };
   const auto both = [&](bool (*fact)(platform::Device&)) {
     bool all = true;
-    for (int i = 0; i < 2; ++i) harness.On(i, [&](platform::Device& device) { all = all && fact(device); });
+    for (int i = 0; i < harness.DeviceCount(); ++i)
+      harness.On(i, [&](platform::Device& device) { all = all && fact(device); });
     return all;
   };
   const auto stepUntil = [&](const std::function<bool()>& done) {

@@ -4,7 +4,6 @@
 #include <chrono>
 #include <cmath>
 #include <ostream>
-#include <sstream>
 #include <thread>
 
 #include "DeviceReport.h"
@@ -78,9 +77,8 @@ int RunDevice(const DeviceOptions& options, std::ostream& out) {
         out << options.name << " > types " << options.pairWith << " and joins"
             << (LobbyScript::PairByCode(player, options.pairWith) ? "" : " (could not)") << std::endl;
       }
-      std::ostringstream lines;
-      report.Print(device, lines, options.name + ": ");
-      out << lines.str() << std::flush;
+      report.Print(device, out, options.name + ": ");
+      out << std::flush;
     }
     next += std::chrono::duration_cast<Clock::duration>(frame);
     std::this_thread::sleep_until(next);

@@ -32,6 +32,11 @@ const char* LobbyButtonName(LobbyMainButton::LobbyButtonStateEnum state) {
   }
 }
 
+bool ShowsLobby(const platform::Ref<LobbyManager>& lobby) {
+  return lobby && lobby->IsInitialized() && PlayersManager::Instance().IsLocalPlayerConnected() &&
+         lobby->_lobbyMainButton && lobby->_lobbyMainButton->GetSceneObject().ActiveInHierarchy();
+}
+
 std::vector<std::string> Facts(platform::Device& device) {
   std::vector<std::string> facts;
   auto& engine = device.GetEngine();
@@ -54,8 +59,7 @@ std::vector<std::string> Facts(platform::Device& device) {
                     platform::EnumToString(players.GetMateColor()) + ", role " +
                     platform::EnumToString(players.MateHandler().Role()));
   }
-  if (DeviceReport::InLobby(device)) {
-    auto lobby = engine.FindObjectOfType<LobbyManager>();
+  if (auto lobby = engine.FindObjectOfType<LobbyManager>(); ShowsLobby(lobby)) {
     facts.push_back("lobby button: " + std::string(LobbyButtonName(lobby->_lobbyMainButton->DisplayMode())));
   }
   platform::sim::ScriptedPlayer player(device);
@@ -79,9 +83,7 @@ void DeviceReport::Print(platform::Device& device, std::ostream& out, const std:
 }
 
 bool DeviceReport::InLobby(platform::Device& device) {
-  auto lobby = device.GetEngine().FindObjectOfType<LobbyManager>();
-  return lobby && lobby->IsInitialized() && PlayersManager::Instance().IsLocalPlayerConnected() &&
-         lobby->_lobbyMainButton && lobby->_lobbyMainButton->GetSceneObject().ActiveInHierarchy();
+  return ShowsLobby(device.GetEngine().FindObjectOfType<LobbyManager>());
 }
 
 bool DeviceReport::MateConnected(platform::Device&) {
