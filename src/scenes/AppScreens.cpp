@@ -16,6 +16,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/SceneConfig.h"
+#include "scenes/UiBuild.h"
 
 namespace ui = platform::ui;
 using platform::Ref;
@@ -25,38 +26,18 @@ namespace {
 
 constexpr int SCREENS_CANVAS_ORDER = 10;
 
-Ref<SceneObject> Rect(const std::string& name, const Ref<SceneObject>& parent) {
-  auto object = SceneObject::Create(name, parent);
-  object->AddComponent<ui::RectTransform>()->StretchToParent();
-  return object;
-}
-
-// A rectangle at a place of its parent (anchors as fractions), of a size in canvas units.
-Ref<SceneObject> Placed(const std::string& name, const Ref<SceneObject>& parent, platform::Vector2 anchor,
-                        platform::Vector2 size) {
-  auto object = SceneObject::Create(name, parent);
-  auto rect = object->AddComponent<ui::RectTransform>();
-  rect->anchorMin = rect->anchorMax = anchor;
-  rect->sizeDelta = size;
-  return object;
-}
+using UiBuild::Placed;
+using UiBuild::Rect;
+using UiBuild::Sprite;
 
 Ref<ui::Text> Label(const std::string& name, const Ref<SceneObject>& parent, platform::Vector2 anchor,
                     const std::string& text = {}) {
-  auto label = Placed(name, parent, anchor, {800, 120})->AddComponent<ui::Text>();
-  label->raycastTarget = false;
-  label->SetText(text);
-  return label;
+  return UiBuild::Label(name, parent, anchor, {800, 120}, text);
 }
 
 Ref<ui::Button> MakeButton(const std::string& name, const Ref<SceneObject>& parent, platform::Vector2 anchor,
                            const std::string& text, Ref<ui::Text>* labelOut = nullptr) {
-  auto object = Placed(name, parent, anchor, {500, 150});
-  object->AddComponent<ui::Image>();
-  auto button = object->AddComponent<ui::Button>();
-  auto label = Label("Label", object, {0.5f, 0.5f}, text);
-  if (labelOut) *labelOut = label;
-  return button;
+  return UiBuild::Button(name, parent, anchor, {500, 150}, text, labelOut);
 }
 
 Ref<ui::Image> Background(const Ref<SceneObject>& content, platform::Color color) {
@@ -75,12 +56,6 @@ Ref<S> Screen(const std::string& name, const Ref<SceneObject>& canvas, Ref<Scene
   content->SetActive(false);
   screen->_content = content->GetComponent<ui::RectTransform>();
   return screen;
-}
-
-platform::render::SpritePtr Sprite(const std::string& name) {
-  auto& sprites = platform::render::SpriteLibrary::Current();
-  if (sprites.Has(name)) return sprites.Find(name);
-  return sprites.Register(name);
 }
 
 }  // namespace

@@ -48,6 +48,7 @@
 #include "progression/LobbyCarLoader.h"
 #include "progression/MissionsViewUIController.h"
 #include "progression/SelectCarButton.h"
+#include "scenes/UiBuild.h"
 
 using platform::Ref;
 using platform::SceneObject;
@@ -60,32 +61,13 @@ namespace {
 
 constexpr int LOBBY_CANVAS_ORDER = 0;
 
-render::SpritePtr Sprite(const std::string& name) {
-  auto& sprites = render::SpriteLibrary::Current();
-  return sprites.Has(name) ? sprites.Find(name) : sprites.Register(name);
-}
-
-Ref<SceneObject> Rect(const std::string& name, const Ref<SceneObject>& parent) {
-  auto object = SceneObject::Create(name, parent);
-  object->AddComponent<ui::RectTransform>()->StretchToParent();
-  return object;
-}
-
-// A rectangle at a place of its parent (anchors as fractions), of a size in canvas units.
-Ref<SceneObject> Placed(const std::string& name, const Ref<SceneObject>& parent, Vector2 anchor, Vector2 size) {
-  auto object = SceneObject::Create(name, parent);
-  auto rect = object->AddComponent<ui::RectTransform>();
-  rect->anchorMin = rect->anchorMax = anchor;
-  rect->sizeDelta = size;
-  return object;
-}
+using UiBuild::Placed;
+using UiBuild::Rect;
+using UiBuild::Sprite;
 
 Ref<ui::Text> Label(const std::string& name, const Ref<SceneObject>& parent, Vector2 anchor,
                     const std::string& text = {}) {
-  auto label = Placed(name, parent, anchor, {600, 100})->AddComponent<ui::Text>();
-  label->raycastTarget = false;
-  label->SetText(text);
-  return label;
+  return UiBuild::Label(name, parent, anchor, {600, 100}, text);
 }
 
 Ref<ui::Image> Picture(const std::string& name, const Ref<SceneObject>& parent, Vector2 anchor, Vector2 size) {
@@ -96,12 +78,7 @@ Ref<ui::Image> Picture(const std::string& name, const Ref<SceneObject>& parent, 
 
 Ref<ui::Button> MakeButton(const std::string& name, const Ref<SceneObject>& parent, Vector2 anchor,
                            const std::string& text, Ref<ui::Text>* labelOut = nullptr, Vector2 size = {300, 120}) {
-  auto object = Placed(name, parent, anchor, size);
-  object->AddComponent<ui::Image>();
-  auto button = object->AddComponent<ui::Button>();
-  auto label = Label("Label", object, {0.5f, 0.5f}, text);
-  if (labelOut) *labelOut = label;
-  return button;
+  return UiBuild::Button(name, parent, anchor, size, text, labelOut);
 }
 
 Vector3 ReadVector(const platform::Json& json, const char* name) {
