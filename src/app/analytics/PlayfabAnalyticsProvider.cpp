@@ -45,12 +45,9 @@ void PlayfabAnalyticsProvider::Send(const std::string& eventName, const std::str
   auto& client = platform::backend::BackendClient::Current();
   const std::optional<platform::backend::EntityKey>& entity = *PlayFabLogin::playerEntityKey;
   if (!client.IsSignedIn() || !entity) {
-    platform::backend::BackendErrorCode code = platform::backend::BackendErrorCode::NotAuthenticated;
-    platform::backend::BackendError error;
-    error.error = platform::backend::CodeName(code);
-    error.errorMessage = "the player is not signed in; the event " + eventName + " was not sent";
-    error.httpStatus = platform::backend::HttpStatus(code);
-    throw platform::backend::BackendException(std::move(error));
+    throw platform::backend::BackendException(
+        platform::backend::BackendError::Of(platform::backend::BackendErrorCode::NotAuthenticated,
+                                            "the player is not signed in; the event " + eventName + " was not sent"));
   }
   platform::Json event{
       {"Entity", {{"Id", entity->Id}, {"Type", entity->Type}}},

@@ -19,10 +19,6 @@ bool IsLogin(const std::string& call) {
   return call == "LoginWithCustomID" || call == "LoginWithGooglePlayGamesServices" || call == "LoginWithGameCenter";
 }
 
-BackendError MakeError(BackendErrorCode code, std::string message) {
-  return BackendError{CodeName(code), std::move(message), {}, HttpStatus(code)};
-}
-
 }  // namespace
 
 struct BackendClient::Shared {
@@ -69,10 +65,10 @@ void BackendClient::Install(Device& device, std::shared_ptr<BackendClient> clien
 }
 
 std::optional<BackendError> ErrorOfEnvelope(const std::optional<BackendResponse>& response, Json* data) {
-  if (!response) return MakeError(BackendErrorCode::ConnectionError, "no reply from the backend");
+  if (!response) return BackendError::Of(BackendErrorCode::ConnectionError, "no reply from the backend");
   Json envelope = Json::parse(response->body, nullptr, false);
   if (envelope.is_discarded() || !envelope.is_object())
-    return MakeError(BackendErrorCode::ConnectionError, "the backend's reply is not JSON");
+    return BackendError::Of(BackendErrorCode::ConnectionError, "the backend's reply is not JSON");
   if (response->status == 200 && envelope.contains("data")) {
     if (data) *data = envelope["data"];
     return std::nullopt;
@@ -103,8 +99,8 @@ void BackendClient::Call(const std::string& callName, Json request, Callback don
   }
   if (!IsLogin(callName) && outgoing.ticket.empty()) {
     shared->Deliver(std::move(done),
-                    {std::nullopt, MakeError(BackendErrorCode::NotAuthenticated,
-                                             "the player is not signed in; " + callName + " was not sent")});
+                    {std::nullopt, BackendError::Of(BackendErrorCode::NotAuthenticated,
+                                                    "the player is not signed in; " + callName + " was not sent")});
     return;
   }
   outgoing.body = request.is_object() ? request.dump() : Json::object().dump();

@@ -70,6 +70,10 @@ std::string BackendError::Report() const {
   return report;
 }
 
+BackendError BackendError::Of(BackendErrorCode code, std::string message) {
+  return BackendError{CodeName(code), std::move(message), {}, HttpStatus(code)};
+}
+
 BackendCallError::BackendCallError(BackendErrorCode code, std::string message,
                                    std::map<std::string, std::vector<std::string>> details)
     : std::runtime_error(std::string(CodeName(code)) + ": " + message),

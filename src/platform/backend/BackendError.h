@@ -50,6 +50,9 @@ struct BackendError {
 
   // "<code name>: <message>", then a line "<member>: <texts joined by ', '>" per detail in name order.
   std::string Report() const;
+
+  // The error a client reports itself for a code (no details; the code's HTTP status).
+  static BackendError Of(BackendErrorCode code, std::string message);
 };
 
 // Thrown by a call handler or a cloud function to refuse a call; becomes the error reply.
