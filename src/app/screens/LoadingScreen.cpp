@@ -3,12 +3,9 @@
 #include <string>
 
 #include "app/AppController.h"
+#include "app/screens/OverlayFade.h"
 #include "platform/engine/Logger.h"
 #include "platform/engine/Math.h"
-
-namespace {
-constexpr float FADE_TICK = 0.01f;
-}
 
 void LoadingScreen::Awake() {
   _canvasGroup = GetComponent<platform::ui::CanvasGroup>();
@@ -17,10 +14,7 @@ void LoadingScreen::Awake() {
   } else {
     _canvasGroup->SetAlpha(0);
   }
-  if (!(_fadeTime > 0)) {
-    platform::LogError("LoadingScreen::Awake : fade time must be above 0, fading in one tick");
-    _fadeTime = FADE_TICK;
-  }
+  _fadeTime = OverlayFade::CheckedFadeTime(_fadeTime, "LoadingScreen::Awake");
   if (!*instance_) *instance_ = platform::Ref<LoadingScreen>::FromThis(this);
   AppController::OnAppLoadingProgressEvent().Subscribe(this, &LoadingScreen::UpdateProgressBar);
 }
@@ -85,17 +79,15 @@ void LoadingScreen::UpdateProgressBar(float fillAmount, const std::string& loadi
 
 void LoadingScreen::StartFade(bool fadeIn) {
   StopRoutine(fade_);
-  fade_ = StartRoutine(Fade(fadeIn));
-}
-
-platform::Routine LoadingScreen::Fade(bool fadeIn) {
-  if (!_canvasGroup) co_return;
-  if (fadeIn && _canvasGroup->Alpha() >= 1) co_return;
-  if (!fadeIn && _canvasGroup->Alpha() <= 0) co_return;
-  const float step = FADE_TICK / _fadeTime;
-  for (float counter = 0; counter < _fadeTime; counter += FADE_TICK) {
-    _canvasGroup->SetAlpha(_canvasGroup->Alpha() + (fadeIn ? step : -step));
-    if (!fadeIn && blackBackgroundCanvasGroup) blackBackgroundCanvasGroup->SetAlpha(_canvasGroup->Alpha());
-    co_await platform::WaitForSecondsRealtime{FADE_TICK};
+  if (!_canvasGroup) return;
+  if (fadeIn && _canvasGroup->Alpha() >= 1) return;
+  if (!fadeIn && _canvasGroup->Alpha() <= 0) return;
+  // The launch background only ever follows a fade-out.
+  std::function<void(float)> dragBackground;
+  if (!fadeIn && blackBackgroundCanvasGroup) {
+    dragBackground = [background = blackBackgroundCanvasGroup](float alpha) {
+      if (background) background->SetAlpha(alpha);
+    };
   }
+  fade_ = StartRoutine(OverlayFade::Run(_canvasGroup, fadeIn, _fadeTime, std::move(dragBackground)));
 }

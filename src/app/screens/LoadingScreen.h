@@ -48,7 +48,6 @@ class LoadingScreen : public QyrScreen<std::string> {
 
  private:
   void StartFade(bool fadeIn);
-  platform::Routine Fade(bool fadeIn);
 
   platform::Ref<platform::ui::CanvasGroup> _canvasGroup;
   platform::RoutineHandle fade_;

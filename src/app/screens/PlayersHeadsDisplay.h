@@ -32,7 +32,6 @@ class PlayersHeadsDisplay : public platform::Component {
   void SetImages(PlayerColor shooterColor, bool localPlayerDrives, PlayerCharacter localCharacter,
                  PlayerCharacter mateCharacter);
 
-
  private:
   void SetHead(const platform::Ref<platform::ui::Image>& head, const platform::Ref<platform::ui::Image>& bubble,
                PlayerColor color, PlayerCharacter character) const;

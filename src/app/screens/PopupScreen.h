@@ -24,7 +24,6 @@ class PopupScreen : public platform::Component {
 
  private:
   void StartFade(bool fadeIn);
-  platform::Routine Fade(bool fadeIn);
 
   platform::RoutineHandle fade_;
 };

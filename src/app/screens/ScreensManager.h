@@ -83,7 +83,6 @@ class ScreensManager : public platform::Component {
   // The screen event of the player-joined popup for a mode.
   static std::string PlayerJoinedScreenEvent(PlayerJoinedPopup::PopupMode mode);
 
-
  private:
   struct Registered {
     platform::Ref<platform::Component> component;
