@@ -40,8 +40,9 @@ TEST(LeaderboardManagerTest, KeepsTheBestScorePerDuoAndAFailedWriteKeepsTheEarli
   platform::testing::DeviceFixture f;
   auto store = std::make_shared<ScriptedLeaderboardStore>();
   auto& leaderboard = LeaderboardManager::Instance();
-  leaderboard.Initialize(store);
+  auto initialized = leaderboard.Initialize(store);
   f.Frame();
+  ASSERT_TRUE(initialized.IsCompleted());
 
   leaderboard.TryAddEntry("ABC234", EntryWithScore(500));
   leaderboard.TryAddEntry("ABC234", EntryWithScore(300));
