@@ -56,7 +56,7 @@ platform::Task<void> DivorceManager::OnLocalPlayerRequestDivorce() {
   if (!divorced) {
     platform::LogWarning("AppController::OnRequestDivorce : divorce raised an error");
     // The local drop goes on; the backend is asked again so that it does not keep the duo alive.
-    RetryDivorceCall(mateShortId);
+    RetryDivorceCall(mateShortId, divorceNumber);
   }
   // The mate's own request or the time-out may have finished this un-pairing during the call.
   if (_divorcing && divorceNumber == _divorceNumber) {
@@ -186,15 +186,22 @@ platform::Task<void> DivorceManager::WaitRealSeconds(double seconds) {
   return done.GetTask();
 }
 
-platform::FireAndForget DivorceManager::RetryDivorceCall(std::string mateShortId) {
+bool DivorceManager::NewerPairingRecorded(std::uint64_t divorceNumber, const std::string& mateShortId) const {
+  auto recorded = MateShortIdOf(RecordedPairing());
+  if (!recorded) return false;
+  // Once this un-pairing has dropped its pairing here, whatever is recorded came later, even with the same mate.
+  const bool stillDropping = _divorcing && _divorceNumber == divorceNumber;
+  return !stillDropping || *recorded != mateShortId;
+}
+
+platform::FireAndForget DivorceManager::RetryDivorceCall(std::string mateShortId, std::uint64_t divorceNumber) {
   std::shared_ptr<bool> alive = _alive;
   double delay = DIVORCE_RETRY_FIRST_DELAY_SECONDS;
   for (int attempt = 2; attempt <= DIVORCE_CALL_ATTEMPTS; ++attempt, delay *= 2) {
     co_await WaitRealSeconds(delay);
     if (!*alive) co_return;
     // A pairing recorded since belongs to a new duo, which a late call would dissolve on the backend.
-    auto recorded = MateShortIdOf(RecordedPairing());
-    if (recorded && *recorded != mateShortId) {
+    if (NewerPairingRecorded(divorceNumber, mateShortId)) {
       platform::LogWarning("DivorceManager::RetryDivorceCall : a new pairing was recorded; the call is not sent again");
       co_return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,7 +49,9 @@ class DivorceManager {
   void StartHandshakeTimeout();
   platform::Routine HandshakeTimeout(std::uint64_t divorceNumber);
   void OnHandshakeTimedOut();
-  platform::FireAndForget RetryDivorceCall(std::string mateShortId);
+  platform::FireAndForget RetryDivorceCall(std::string mateShortId, std::uint64_t divorceNumber);
+  // Whether a pairing later than the one the given un-pairing dissolves is recorded.
+  bool NewerPairingRecorded(std::uint64_t divorceNumber, const std::string& mateShortId) const;
   platform::Task<void> WaitRealSeconds(double seconds);
   // Whether the record's pairing is still the one being dissolved.
   bool PairingStillNamesDivorcedMate() const;

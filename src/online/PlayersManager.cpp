@@ -85,13 +85,34 @@ void PlayersManager::OnNewQyrPlayerInstantiated(const Ref<QyrPlayer>& newPlayer)
     return;
   }
   if (_localPlayerHandler.IsConnected() && _localPlayerHandler.PlayFabId() == id) return;
-  // Only the recorded mate may take the mate's place once a pairing is known.
-  const auto& pairing = UserDataManager::userData->pairedWith;
-  if (pairing && !pairing->matePlayFabId.empty() && pairing->matePlayFabId != id) {
-    platform::LogWarning("PlayersManager::OnNewQyrPlayerInstantiated : ignoring player '" + id +
-                         "', who is not the recorded mate");
+  if (NamesAnotherMate(id)) {
+    // The record may predate a pairing made while this device was away: the backend decides.
+    AdoptAfterPairingRefresh(newPlayer);
     return;
   }
+  AdoptMate(newPlayer);
+}
+
+bool PlayersManager::NamesAnotherMate(const std::string& playFabId) {
+  const auto& pairing = UserDataManager::userData->pairedWith;
+  return pairing && !pairing->matePlayFabId.empty() && pairing->matePlayFabId != playFabId;
+}
+
+platform::FireAndForget PlayersManager::AdoptAfterPairingRefresh(Ref<QyrPlayer> newPlayer) {
+  co_await UserDataManager::UpdatePairingData();
+  // The object may have gone, or been adopted by another refresh, while the answer was on its way.
+  if (!newPlayer || _mateHandler.Player().Get() == newPlayer.Get()) co_return;
+  const std::string id = newPlayer->PlayFabId();
+  const auto& pairing = UserDataManager::userData->pairedWith;
+  if (!pairing || pairing->matePlayFabId != id) {
+    platform::LogWarning("PlayersManager::AdoptAfterPairingRefresh : ignoring player '" + id +
+                         "', who is not the recorded mate");
+    co_return;
+  }
+  AdoptMate(newPlayer);
+}
+
+void PlayersManager::AdoptMate(const Ref<QyrPlayer>& newPlayer) {
   newPlayer->GetSceneObject().SetName(newPlayer->GetSceneObject().Name() + "_Distant");
   if (_mateHandler.IsConnected()) {
     platform::LogWarning("PlayersManager::OnNewQyrPlayerInstantiated : _mate was not null, check logic");

@@ -7,6 +7,7 @@
 #include "online/PlayerHandler.h"
 #include "online/QyrRealtime.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/Task.h"
 
 // The one holder of the room's two players: creates the local player object, adopts the mate's,
 // keeps the colours opposite and the roles complementary, moves the local player through its
@@ -91,6 +92,10 @@ class PlayersManager : public Singleton<PlayersManager> {
   const PlayerHandler& MateHandler() const { return _mateHandler; }
 
  private:
+  // Whether the recorded pairing names a mate other than this player.
+  static bool NamesAnotherMate(const std::string& playFabId);
+  platform::FireAndForget AdoptAfterPairingRefresh(platform::Ref<QyrPlayer> newPlayer);
+  void AdoptMate(const platform::Ref<QyrPlayer>& newPlayer);
   void ApplyColorRule(PlayerColor mateColor);
   void UpdateLocalRoleVariable();
   void OnMateColorUpdate(PlayerColor color);

@@ -82,6 +82,32 @@ TEST(LobbyDivorceTest, TheRequesterFinishesAloneWhenTheMateIsAway) {
   }
 }
 
+// A paired with C; C dissolves the duo while A is away; B pairs with A's code. A's record still names C when
+// B's player object arrives, so A asks the backend before it decides: each sees the other as its mate.
+TEST(LobbyDivorceTest, AnOwnerBackFromAwayMeetsTheMateWhoPairedWithItMeanwhile) {
+  LobbyDuo duo(3);
+  duo.PairByCode(2, 0);
+  duo.WaitInLobby(1);
+  duo.On(0, [&] { duo.App(0)->RoomConnection().Disconnect(); });
+  duo.WaitUntil([&] { return !duo.Players(2).IsMateConnected(); }, "A gone");
+  auto task = duo.On(2, [&] { return duo.Lobby(2).GetDivorceManager().OnLocalPlayerRequestDivorce(); });
+  duo.WaitUntil([&] { return task.IsCompleted(); }, "C's un-pairing ends");
+  ASSERT_EQ(duo.Record(0).pairedWith->mateShortId, duo.Code(2));
+
+  duo.TypeCode(1, duo.Code(0));
+  ASSERT_TRUE(duo.Player(1).Tap(JOIN_BUTTON));
+  duo.WaitUntil([&] { return duo.Record(1).pairedWith.has_value(); }, "B's pairing answered");
+  duo.On(0, [&] { duo.App(0)->RoomConnection().Connect(duo.RoomNamed(0, duo.Code(0))); });
+  duo.WaitUntil([&] { return duo.BothSeeTheirMate(); }, "A and B see each other", 10);
+  duo.harness->StepFor(0.5);
+  EXPECT_EQ(duo.Record(0).pairedWith->mateShortId, duo.Code(1));
+  EXPECT_EQ(duo.Record(1).pairedWith->mateShortId, duo.Code(0));
+  EXPECT_EQ(duo.RoomOf(1), duo.RoomOf(0));
+  // C's last values stay C's: B's player keeps its own id on A's device.
+  EXPECT_EQ(duo.Players(0).MateHandler().PlayFabId(), duo.Id(1));
+  EXPECT_FALSE(duo.Log(0).Contains(platform::LogType::Error, "Unhandled game state"));
+}
+
 // A pairing requested right after the un-pairing's task ends (the friends screen does that) is kept: the
 // task ends once the handshake has dropped the old pairing, so nothing of it lands afterwards.
 TEST(LobbyDivorceTest, APairingRequestedRightAfterTheUnpairingSurvivesIt) {
@@ -130,6 +156,31 @@ TEST(LobbyDivorceTest, AFailedDivorceCallIsRetriedWhileTheLocalDropGoesOn) {
   duo.harness->StepFor(1);
   EXPECT_EQ(duo.CallsOf("Divorce"), 3);
   EXPECT_TRUE(duo.Log(0).Contains(platform::LogType::Log, "the backend dropped the pairing"));
+}
+
+// The two pair again while the failed "Divorce" call waits for its retry: the retry is not sent, so the
+// backend keeps the new pairing and the next start-up loads it.
+TEST(LobbyDivorceTest, ADivorceRetryStopsOnceTheDuoHasPairedAgain) {
+  PairedTrio duo;
+  duo.Server().InjectFailure({.call = "ExecuteFunction", .functionName = "Divorce"});
+  duo.Kick(0);
+  duo.WaitUnpaired(0);
+  duo.WaitUnpaired(1);
+  auto pairing = duo.On(1, [&] { return duo.Lobby(1).OnTryJoinMate(duo.Code(0), true); });
+  duo.WaitUntil(
+      [&] {
+        return pairing.IsCompleted() && duo.BothSeeTheirMate() && duo.Record(0).pairedWith.has_value() &&
+               duo.Record(1).pairedWith.has_value();
+      },
+      "the duo paired again", 10);
+  duo.Server().ClearInjectedFailures();
+  duo.harness->StepFor(DivorceManager::DIVORCE_RETRY_FIRST_DELAY_SECONDS * 8);
+  EXPECT_TRUE(duo.BackendPaired(0));
+  EXPECT_TRUE(duo.Log(0).Contains(platform::LogType::Warning, "a new pairing was recorded"));
+  auto loaded = duo.On(0, [] { return UserDataManager::FetchUserData(); });
+  duo.WaitUntil([&] { return loaded.IsCompleted(); }, "the record loaded");
+  ASSERT_TRUE(loaded.Result().has_value() && loaded.Result()->pairedWith.has_value());
+  EXPECT_EQ(loaded.Result()->pairedWith->mateShortId, duo.Code(1));
 }
 
 TEST(LobbyDivorceTest, ABackendThatKeepsRefusingIsReportedAfterTheLastTry) {
