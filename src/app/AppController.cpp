@@ -409,7 +409,7 @@ void AppController::JoinDeeplinkRoom() {
 }
 
 platform::Routine AppController::FallBackToStartingRoom() {
-  co_await platform::WaitWhile{[this] { return _lobbyManager->IsPairingRequestInFlight(); }};
+  co_await platform::WaitWhile{[this] { return _lobbyManager->IsJoiningMate(); }};
   // A link that leads to no room (it names the current mate, or its pairing is refused) would leave the
   // device with no room and no lobby: the starting room takes over.
   if (_roomConnectionController->IsDisconnected()) ConnectToRoom(GetStartingBaseRoomId());

@@ -11,6 +11,7 @@
 #include "app/screens/LoadingScreen.h"
 #include "app/screens/ScreensManager.h"
 #include "online/CharacterSelectionScreen.h"
+#include "online/FriendsScreen.h"
 #include "online/HighScoreBackgroundHandler.h"
 #include "online/LobbyCarMaterials.h"
 #include "online/LobbyCarPortraitsHandler.h"
@@ -219,8 +220,16 @@ platform::Task<void> LobbyManager::OnTryJoinMate(std::string mateShortId, bool h
     return self->_screensManager ? self->_screensManager->PairingScreenHandlerRef()
                                  : platform::Ref<PairingScreenHandler>();
   };
-  if (mateShortId == _playerLocalShortId) {
+  auto reportToFriendsScreen = [self, &mateShortId](PairingResult result) {
+    if (auto friends =
+            self->_screensManager ? self->_screensManager->FriendsScreenRef() : platform::Ref<FriendsScreen>())
+      friends->PairingRequestDone(result, mateShortId);
+  };
+  // The record's code, not the one Init keeps: a link held at start-up is handled before the lobby's Init.
+  const std::string ownShortId = UserDataManager::userData->shortId;
+  if (mateShortId == ownShortId) {
     if (auto screen = pairingScreen()) screen->ShowBadCodeDetected();
+    reportToFriendsScreen(PairingResult::UnknownId);
     co_return;
   }
   // A double tap would otherwise send two requests and raise two room changes.
@@ -238,7 +247,7 @@ platform::Task<void> LobbyManager::OnTryJoinMate(std::string mateShortId, bool h
   } endRequest{self};
 
   LoadingScreen::ShowOld("");
-  auto answer = co_await UserDataManager::RequirePairing(UserDataManager::userData->shortId, mateShortId);
+  auto answer = co_await UserDataManager::RequirePairing(ownShortId, mateShortId);
   if (!self) co_return;
 
   PairingResult result = answer ? answer->PairingResult : PairingResult::UnknownError;
@@ -257,7 +266,7 @@ platform::Task<void> LobbyManager::OnTryJoinMate(std::string mateShortId, bool h
     if (_screensManager) _screensManager->HidePairingScreen();
     OnPairedSuccess();
     // The loading overlay stays up: the app root hides it once the duo's room is reached.
-    OnJoinedMateSuccessEvent.Invoke(answer->PairingData->isLocalPlayerRoomOwner ? _playerLocalShortId : mateShortId);
+    OnJoinedMateSuccessEvent.Invoke(answer->PairingData->isLocalPlayerRoomOwner ? ownShortId : mateShortId);
   } else if (result == PairingResult::VersionMismatch) {
     const std::string localVersion = platform::Device::Current().GetApplication().Version();
     std::string mateVersion = answer->PairingData ? answer->PairingData->clientVersion : std::string();
@@ -273,6 +282,7 @@ platform::Task<void> LobbyManager::OnTryJoinMate(std::string mateShortId, bool h
     if (_screensManager) _screensManager->ShowPlayerJoinedPopup({"", PlayerJoinedPopup::PopupMode::UnknownError});
   }
   if (!success && hideLoadingScreen) LoadingScreen::HideOld();
+  reportToFriendsScreen(answer ? answer->PairingResult : PairingResult::UnknownId);
 }
 
 void LobbyManager::ConnectToMateRoom(const std::string& mateShortId) {
@@ -286,9 +296,12 @@ void LobbyManager::ConnectToMateRoom(const std::string& mateShortId) {
 }
 
 platform::Routine LobbyManager::KickMateAndJoinNewRoom(std::string mateShortId) {
+  _kickingMateToJoinAnother = true;
   OnKickMateClick();
   co_await platform::WaitUntil{[] { return !RecordedPairing().has_value(); }};
+  // The request is in flight from here on, so the join never reads as over in between.
   OnTryJoinMate(std::move(mateShortId));
+  _kickingMateToJoinAnother = false;
 }
 
 void LobbyManager::ShowFriendsScreen() {

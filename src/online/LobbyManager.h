@@ -96,7 +96,8 @@ class LobbyManager : public platform::Component {
   DivorceManager& GetDivorceManager() { return *_divorceManager; }
   bool IsInitialized() const { return _isInitialized; }
   bool IsLocalPlayerRoomOwner() const { return _isLocalPlayerRoomOwner; }
-  bool IsPairingRequestInFlight() const { return _pairingRequestInFlight; }
+  // Whether a join is under way: the un-pairing that an invite from another player begins with, or a pairing request.
+  bool IsJoiningMate() const { return _kickingMateToJoinAnother || _pairingRequestInFlight; }
   const std::optional<std::string>& CurrentCarName() const { return _currentCarName; }
   const std::optional<std::string>& LastPairedMateName() const { return _lastPairedMateName; }
 
@@ -143,5 +144,6 @@ class LobbyManager : public platform::Component {
   std::optional<platform::SeededRandom> _roleRandom;
   bool _roleHasBeenUpdated = false;
   bool _pairingRequestInFlight = false;
+  bool _kickingMateToJoinAnother = false;
   platform::EventToken _rewardToken;
 };

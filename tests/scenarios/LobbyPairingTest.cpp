@@ -1,5 +1,9 @@
 #include "LobbyDuoSupport.h"
+#include "online/FriendsScreen.h"
+#include "platform/engine/Time.h"
+#include "platform/json/Json.h"
 #include "platform/os/OsServices.h"
+#include "platform/prefs/Prefs.h"
 
 namespace lobby::testing {
 namespace {
@@ -35,6 +39,26 @@ TEST(LobbyPairingTest, TwoPlayersPairByCodeMeetInTheOwnersRoomWithOppositeColour
     EXPECT_EQ(duo.Button(device), State::CanReady) << device;
   }
   EXPECT_EQ(duo.Players(0).GetLocalPlayerColor(), duo.Players(1).GetMateColor());
+}
+
+// A successful request keeps the code with its time in the pairing history of the device that asked; a refused one
+// leaves nothing there.
+TEST(LobbyPairingTest, ASuccessfulPairingRequestIsKeptInTheDevicesPairingHistory) {
+  LobbyDuo duo;
+  duo.WaitInLobby(1);
+  duo.TypeCode(1, "ZZZZZZ");
+  ASSERT_TRUE(duo.Player(1).Tap(JOIN_BUTTON));
+  duo.WaitUntil([&] { return duo.Player(1).IsVisible(WRONG_CODE); }, "the refusal");
+  duo.PairByCode(1, 0);
+  auto history = [&](int device) {
+    return duo.On(device,
+                  [] { return platform::Device::Current().GetPrefs().GetString(FriendsScreen::PAIRING_HISTORY_KEY); });
+  };
+  const auto kept = platform::FromJsonText<platform::OrderedMap<std::string, platform::DateTime>>(history(1));
+  ASSERT_EQ(kept.Size(), 1u);
+  ASSERT_TRUE(kept.Contains(duo.Code(0)));
+  EXPECT_LE(*kept.Find(duo.Code(0)), duo.On(1, [] { return platform::Device::Current().GetTime().UtcNow(); }));
+  EXPECT_EQ(history(0), "");
 }
 
 TEST(LobbyPairingTest, TheJoinButtonTakesExactlySixCharacters) {
