@@ -1,6 +1,5 @@
 #include "app/AppController.h"
 
-
 #include "app/ConnectivityChecker.h"
 #include "app/DebugInfos.h"
 #include "app/QyrLogHandler.h"
@@ -84,9 +83,13 @@ std::string AppController::BuildRoomId(const std::string& baseRoomId) {
 }
 
 std::string AppController::GetStartingBaseRoomId() const {
-  const auto& pairing = UserDataManager::userData->pairedWith;
+  return GetStartingBaseRoomId(_localUserShortId, UserDataManager::userData->pairedWith);
+}
+
+std::string AppController::GetStartingBaseRoomId(const std::string& ownShortId,
+                                                 const std::optional<PairedWithData>& pairing) {
   if (!pairing || pairing->isLocalPlayerRoomOwner || StringExtensionMethods::IsNullOrWhiteSpace(pairing->mateShortId))
-    return _localUserShortId;
+    return ownShortId;
   return pairing->mateShortId;
 }
 

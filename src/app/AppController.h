@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "online/PairedWithData.h"
 #include "online/QyrPlayerStateEnum.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
@@ -45,6 +47,8 @@ class AppController : public platform::Component {
   // base + "#" + the application version: two versions never meet in one room.
   static std::string BuildRoomId(const std::string& baseRoomId);
   std::string GetStartingBaseRoomId() const;
+  // The base code of the first room: the own code, or the mate's when the pairing makes this player the guest.
+  static std::string GetStartingBaseRoomId(const std::string& ownShortId, const std::optional<PairedWithData>& pairing);
   bool IsLocalPlayerRoomOwner() const;
   bool IsMateClientVersionMoreRecent() const;
   void StartGame(bool joining, const std::string& origin);

@@ -21,7 +21,8 @@ inline constexpr const char* STAND_IN_SCENE = "LobbyTest";
 
 // A stand-in of the app root's routing (sign-in, record, the room of the duo, the lobby shown at each
 // connection, the lobby's three requests) whose run is recorded, not played, so that a test can end it:
-// the app's run cannot be left yet, and the lobby's return from a run needs that.
+// the app's run cannot be left yet, and the lobby's return from a run needs that. Which room to join is
+// the app root's own rule, not a copy of it.
 class LobbyTestAppRoot : public platform::Component {
  public:
   struct Start {
@@ -60,11 +61,8 @@ class LobbyTestAppRoot : public platform::Component {
   void Start() override { GetComponent<PlayFabLogin>()->Init(); }
   void Update() override { connection->Update(GetSceneObject().GetEngine().GetTime().UnscaledDeltaTime()); }
 
-  static std::string BuildRoomId(const std::string& base) {
-    return base + "#" + platform::Device::Current().GetApplication().Version();
-  }
   bool IsLocalPlayerRoomOwner() const {
-    return connection->CurrentRoomId() == BuildRoomId(UserDataManager::userData->shortId);
+    return connection->CurrentRoomId() == AppController::BuildRoomId(UserDataManager::userData->shortId);
   }
 
  private:
@@ -92,10 +90,8 @@ class LobbyTestAppRoot : public platform::Component {
     if (!co_await UserDataManager::Init() || !self) co_return;
     signedIn = true;
     const auto& record = *UserDataManager::userData;
-    std::string base = record.shortId;
-    if (record.pairedWith && !record.pairedWith->isLocalPlayerRoomOwner && !record.pairedWith->mateShortId.empty())
-      base = record.pairedWith->mateShortId;
-    connection->Connect(BuildRoomId(base));
+    connection->Connect(
+        AppController::BuildRoomId(AppController::GetStartingBaseRoomId(record.shortId, record.pairedWith)));
   }
 
   void OnConnectedToRoom() {
@@ -125,7 +121,7 @@ class LobbyTestAppRoot : public platform::Component {
 
   void MoveTo(const std::string& base) {
     connection->Disconnect();
-    connection->Connect(BuildRoomId(base));
+    connection->Connect(AppController::BuildRoomId(base));
   }
 
   void StartGame(bool joining, const std::string& origin) {
