@@ -5,7 +5,7 @@
 
 void DeepLinkPartyJoiner::Start() {
   *instance_ = platform::Ref<DeepLinkPartyJoiner>::FromThis(this);
-  const auto links = DeepLinkManager::Instance();
+  const auto links = DlmInstance();
   if (links && links->HasDeeplinkData()) {
     if (const auto code = links->CurrentDeepLinkData()->Parameter("code"))
       platform::LogInfo("DeepLinkPartyJoiner::Start : " + *code);
@@ -14,7 +14,7 @@ void DeepLinkPartyJoiner::Start() {
 
 void DeepLinkPartyJoiner::Update() {
   if (_joined) return;
-  const auto links = DeepLinkManager::Instance();
+  const auto links = DlmInstance();
   if (!links || !links->HasDeeplinkData()) return;
   std::string code;
   links->CurrentDeepLinkData()->TryGetInviteCode(code);
@@ -22,4 +22,9 @@ void DeepLinkPartyJoiner::Update() {
   links->ClearDeepLink();
   if (joinCodeButton) joinCodeButton->onClick.Invoke();
   _joined = true;
+}
+
+platform::Ref<DeepLinkManager> DeepLinkPartyJoiner::DlmInstance() {
+  if (!_dlmInstance) _dlmInstance = DeepLinkManager::Instance();
+  return _dlmInstance;
 }

@@ -5,6 +5,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 
+class DeepLinkManager;
+
 // Feeds a held invite code into a join field and clicks its button, once per component.
 class DeepLinkPartyJoiner : public platform::Component {
  public:
@@ -17,6 +19,10 @@ class DeepLinkPartyJoiner : public platform::Component {
   void Update() override;
 
  private:
+  // The link manager, taken from its instance on first use.
+  platform::Ref<DeepLinkManager> DlmInstance();
+
   bool _joined = false;
+  platform::Ref<DeepLinkManager> _dlmInstance;
   static inline platform::DeviceLocal<platform::Ref<DeepLinkPartyJoiner>> instance_;
 };

@@ -8,7 +8,7 @@
 
 void LobbyCarStateHandler::Refresh(GarageCarState state, bool showProtraits) {
   if (!_lobbyCarPortraitsHandler) {
-    platform::LogError("LobbyCarStateHandler::Refresh : the lobby car has no LobbyCarPortraitsHandler");
+    platform::LogError("LobbyCarStateHandler::Awake : there was no LobbyCarPortraitsHandler on lobby car prefab");
   } else {
     _lobbyCarPortraitsHandler->SetPortraitActive(showProtraits);
   }

@@ -12,8 +12,9 @@ class LobbyCarMaterials;
 class LobbyCarStateHandler : public platform::Component {
  public:
   platform::Ref<BlankOrColoredGarageItems> _blankOrColoredGarageItems;
-  platform::Ref<LobbyCarPortraitsHandler> _lobbyCarPortraitsHandler;
-  platform::Ref<LobbyCarMaterials> _lobbyCarMaterials;
+  // Qualified: inside this class the bare names are the read-only properties below.
+  platform::Ref<::LobbyCarPortraitsHandler> _lobbyCarPortraitsHandler;
+  platform::Ref<::LobbyCarMaterials> _lobbyCarMaterials;
   platform::Ref<platform::SceneObject> _carTransform;
   platform::Ref<platform::SceneObject> _boxTransform;
   platform::Ref<platform::SceneObject> _wholeTransform;
@@ -21,10 +22,10 @@ class LobbyCarStateHandler : public platform::Component {
   platform::Vector3 _boxedCarPosition;
   platform::Vector3 _boxPosition;
 
-  const platform::Ref<LobbyCarPortraitsHandler>& GetLobbyCarPortraitsHandler() const {
+  const platform::Ref<::LobbyCarPortraitsHandler>& LobbyCarPortraitsHandler() const {
     return _lobbyCarPortraitsHandler;
   }
-  const platform::Ref<LobbyCarMaterials>& GetLobbyCarMaterials() const { return _lobbyCarMaterials; }
+  const platform::Ref<::LobbyCarMaterials>& LobbyCarMaterials() const { return _lobbyCarMaterials; }
 
   // Throws std::out_of_range naming "state" for a value outside the three states.
   void Refresh(GarageCarState state, bool showProtraits);

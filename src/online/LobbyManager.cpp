@@ -122,18 +122,18 @@ void LobbyManager::WireHandlers() {
     _lobbyViewUIController->OnToFriendsButtonClicked.Subscribe(this, &LobbyManager::ShowFriendsScreen);
   }
   if (_missionsViewUIController) {
-    _missionsViewUIController->OnBackToLobbyButtonClicked.Subscribe(this, &LobbyManager::OnBackToLobbyClicked);
+    _missionsViewUIController->OnBackToLobbyButtonClicked.Subscribe(this, &LobbyManager::OnBackToLobbyButtonClicked);
     _missionsViewUIController->OnRewardClicked.Subscribe(this, &LobbyManager::OnRewardCardClicked);
   }
   _rewardToken = RewardManager::OnRewardAvailable().Subscribe([weak = Weak()](const RewardData& reward) {
     if (auto self = Lock(weak)) self->OnRewardAvailable(reward);
   });
   if (_garageViewUIController) {
-    _garageViewUIController->OnBackToLobbyButtonClicked.Subscribe(this, &LobbyManager::OnBackToLobbyClicked);
+    _garageViewUIController->OnBackToLobbyButtonClicked.Subscribe(this, &LobbyManager::OnBackToLobbyButtonClicked);
     _garageViewUIController->OnSelectCarButtonClicked.Subscribe(this, &LobbyManager::OnSelectCarButtonClicked);
   }
   if (_leaderboardViewUIController) {
-    _leaderboardViewUIController->OnBackToLobbyButtonClicked.Subscribe(this, &LobbyManager::OnBackToLobbyClicked);
+    _leaderboardViewUIController->OnBackToLobbyButtonClicked.Subscribe(this, &LobbyManager::OnBackToLobbyButtonClicked);
   }
   if (_garageCarPickerController) {
     _garageCarPickerController->OnUpdateGarageCarViewedEvent.Subscribe(this, &LobbyManager::OnCarPickerCarViewChange);
@@ -448,8 +448,8 @@ void LobbyManager::LoadCarInLobby(const std::string& carName) {
     platform::LogError("LobbyManager::LoadCarInLobby : there was no lobby car prefab");
     return;
   }
-  SetCarPortraitsHandler(car->GetLobbyCarPortraitsHandler());
-  _lobbyCarMaterials = car->GetLobbyCarMaterials();
+  SetCarPortraitsHandler(car->LobbyCarPortraitsHandler());
+  _lobbyCarMaterials = car->LobbyCarMaterials();
   RefreshDisplay();
 }
 
@@ -483,7 +483,7 @@ void LobbyManager::OnToLeaderboardButtonClicked() {
   SwitchTab(static_cast<int>(LobbyScreenType::Leaderboard));
 }
 
-void LobbyManager::OnBackToLobbyClicked() {
+void LobbyManager::OnBackToLobbyButtonClicked() {
   SwitchTab(static_cast<int>(LobbyScreenType::Lobby));
 }
 

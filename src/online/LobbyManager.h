@@ -127,7 +127,7 @@ class LobbyManager : public platform::Component {
   void SwitchTab(int tab);
   void OnToMissionButtonClicked();
   void OnToLeaderboardButtonClicked();
-  void OnBackToLobbyClicked();
+  void OnBackToLobbyButtonClicked();
   void OnSettingsButtonClicked();
   std::weak_ptr<LobbyManager> Weak();
   void ShowCharacterSelection(bool hideBackButton);

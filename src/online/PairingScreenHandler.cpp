@@ -69,7 +69,8 @@ std::string PairingScreenHandler::CleanCode(const std::string& typed) {
 
 void PairingScreenHandler::OnCheckButtonClicked() {
   std::string code = CleanCode(_inputField ? _inputField->GetText() : std::string());
-  if (code.empty()) {
+  // Stripping runs after trimming, so blanks between removed characters can remain.
+  if (StringExtensionMethods::IsNullOrWhiteSpace(code)) {
     ShowBadCodeDetected();
     return;
   }

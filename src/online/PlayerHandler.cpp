@@ -37,6 +37,9 @@ bool PlayerHandler::HasPlayedTutorial() const {
 std::string PlayerHandler::SelectedCar() const {
   return _player ? _player->SelectedCar() : std::string();
 }
+double PlayerHandler::SelectedCarTime() const {
+  return _player ? _player->SelectedCarTime() : 0;
+}
 
 std::int32_t PlayerHandler::GetLocalPlayerRealTimeClientId() const {
   if (!_player) return -1;
@@ -64,7 +67,8 @@ void PlayerHandler::SetQyrPlayer(platform::Ref<QyrPlayer> player, bool useCache)
     _player->SetColor(cache.Color);
     _player->SetCharacter(cache.Character);
     _player->SetState(cache.State);
-    _player->SetSelectedCar(cache.SelectedCar);
+    // A restored car counts as older than any pick since: its time may come from another room's clock.
+    _player->SetSelectedCar(cache.SelectedCar, 0);
     if (cache.HasPlayedTutorial) _player->SetHasPlayedTutorial();
     // Another device's object refuses these writes and keeps its owner's values: those are the truth.
     const bool ownedHere = _player->Model() && _player->Model()->IsOwnedLocally();
@@ -91,8 +95,8 @@ void PlayerHandler::SetRole(PlayerRole role) {
   if (_player && _player->Role() != role) _player->SetRole(role);
   _playerCache.Role = role;
 }
-void PlayerHandler::SetSelectedCar(const std::string& car) {
-  if (_player && _player->SelectedCar() != car) _player->SetSelectedCar(car);
+void PlayerHandler::SetSelectedCar(const std::string& car, double pickTime) {
+  if (_player && _player->SelectedCar() != car) _player->SetSelectedCar(car, pickTime);
   _playerCache.SelectedCar = car;
 }
 void PlayerHandler::SetState(QyrPlayerStateEnum state, const std::string& origin) {

@@ -51,6 +51,8 @@ class PlayerHandler {
   bool HasPlayedTutorial() const;
   // The object's car; none (empty) while unbound.
   std::string SelectedCar() const;
+  // Room time of the object's car pick; 0 while unbound.
+  double SelectedCarTime() const;
 
   bool IsInGameplay() const { return IsGameplayState(CurrentState()); }
   bool IsInLobby() const { return !IsInGameplay(); }
@@ -71,7 +73,8 @@ class PlayerHandler {
   void SetColor(PlayerColor color);
   void SetCharacter(PlayerCharacter character);
   void SetRole(PlayerRole role);
-  void SetSelectedCar(const std::string& car);
+  // The object also takes the room time of the pick.
+  void SetSelectedCar(const std::string& car, double pickTime);
   // Also adds a state-change entry with the origin to the debug history.
   void SetState(QyrPlayerStateEnum state, const std::string& origin);
   void SetHasPlayedTutorial();

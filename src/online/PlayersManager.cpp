@@ -162,7 +162,12 @@ void PlayersManager::SwitchLocalPlayerRole() {
 }
 
 void PlayersManager::SetLocalPlayerSelectedCar(const std::string& car) {
-  if (_localPlayerHandler.SelectedCar() != car) _localPlayerHandler.SetSelectedCar(car);
+  const Ref<QyrRealtime> realtime = QyrRealtime::Instance();
+  WriteLocalSelectedCar(car, realtime ? realtime->GetCurrentRoomTime() : 0);
+}
+
+void PlayersManager::WriteLocalSelectedCar(const std::string& car, double pickTime) {
+  if (_localPlayerHandler.SelectedCar() != car) _localPlayerHandler.SetSelectedCar(car, pickTime);
 }
 
 void PlayersManager::SetHasPlayedTutorial() {
@@ -286,6 +291,11 @@ void PlayersManager::OnMateDivorceRequestAck() {
 }
 
 void PlayersManager::OnMateSelectedCarUpdate(const std::string& car) {
-  // Not echoed into the local choice: two near-simultaneous picks would keep swapping.
+  // The later pick holds for both, a tie going to the room owner's. The adopted car keeps the mate's
+  // time, so that its echo is no new pick to the mate: two crossing picks would otherwise swap for ever.
+  const double mateTime = _mateHandler.SelectedCarTime();
+  const double localTime = _localPlayerHandler.SelectedCarTime();
+  if (mateTime < localTime || (mateTime == localTime && _isLocalPlayerRoomOwner)) return;
   OnMateChangedSelectedCarEvent.Invoke(car);
+  WriteLocalSelectedCar(car, mateTime);
 }

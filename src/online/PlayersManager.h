@@ -46,6 +46,7 @@ class PlayersManager : public Singleton<PlayersManager> {
   void SetLocalPlayerCharacter(PlayerCharacter character);
   void SetLocalPlayerRole(PlayerRole role, const std::string& origin);
   void SwitchLocalPlayerRole();
+  // A new pick of the local player, stamped with the room's time now.
   void SetLocalPlayerSelectedCar(const std::string& car);
   void SetHasPlayedTutorial();
   void RequestDivorce();
@@ -106,6 +107,7 @@ class PlayersManager : public Singleton<PlayersManager> {
   void OnMateDivorceRequest();
   void OnMateDivorceRequestAck();
   void OnMateSelectedCarUpdate(const std::string& car);
+  void WriteLocalSelectedCar(const std::string& car, double pickTime);
 
   PlayerHandler _localPlayerHandler;
   PlayerHandler _mateHandler;

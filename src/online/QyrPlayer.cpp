@@ -27,6 +27,9 @@ bool QyrPlayer::HasPlayedTutorial() const {
 std::string QyrPlayer::SelectedCar() const {
   return Model() ? Model()->selectedCar.Get() : std::string();
 }
+double QyrPlayer::SelectedCarTime() const {
+  return Model() ? Model()->selectedCarTime.Get() : 0;
+}
 
 void QyrPlayer::SetPlayFabId(const std::string& id) {
   if (!Model()) return platform::LogError("QyrPlayer::SetPlayFabId : can't set playFab id, model is null");
@@ -62,8 +65,10 @@ void QyrPlayer::SendDivorceRequestAcknowledge() {
     return platform::LogError("QyrPlayer::SendDivorceRequestAcknowledge : can't send divorce ack, model is null");
   Model()->requestDivorceAck = !Model()->requestDivorceAck.Get();
 }
-void QyrPlayer::SetSelectedCar(const std::string& car) {
+void QyrPlayer::SetSelectedCar(const std::string& car, double pickTime) {
   if (!Model()) return platform::LogError("QyrPlayer::SetSelectedCar : can't set selected car, model is null");
+  // The time first: changes arrive in the order written, so the car's listeners on the other device read it.
+  Model()->selectedCarTime = pickTime;
   Model()->selectedCar = car;
 }
 

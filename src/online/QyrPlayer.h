@@ -38,6 +38,8 @@ class QyrPlayer : public platform::room::ReplicatedComponent<QyrPlayerModel> {
   QyrPlayerStateEnum State() const;
   bool HasPlayedTutorial() const;
   std::string SelectedCar() const;
+  // Room time of the chosen car's pick; 0 without a model.
+  double SelectedCarTime() const;
 
   // Each writes the model; without one it logs an error and does nothing.
   void SetPlayFabId(const std::string& id);
@@ -48,7 +50,8 @@ class QyrPlayer : public platform::room::ReplicatedComponent<QyrPlayerModel> {
   void SetColor(PlayerColor color);
   void SendDivorceRequest();
   void SendDivorceRequestAcknowledge();
-  void SetSelectedCar(const std::string& car);
+  // The car with the room time of its pick.
+  void SetSelectedCar(const std::string& car, double pickTime);
 
   void Start() override;
   void OnDestroy() override;

@@ -24,6 +24,7 @@ class QyrPlayerModel : public platform::room::ReplicatedModel {
     RequestDivorce = 7,
     RequestDivorceAck = 8,
     SelectedCar = 9,
+    SelectedCarTime = 10,
   };
 
   ROOM_META();
@@ -36,4 +37,6 @@ class QyrPlayerModel : public platform::room::ReplicatedModel {
   ROOM_PROPERTY(bool, requestDivorce, 7);
   ROOM_PROPERTY(bool, requestDivorceAck, 8);
   ROOM_PROPERTY(std::string, selectedCar, 9);
+  // Room time of the pick in selectedCar, in seconds; 0 for a car restored into a new object.
+  ROOM_PROPERTY(double, selectedCarTime, 10, {.event = false});
 };

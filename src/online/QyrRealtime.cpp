@@ -20,7 +20,7 @@ Ref<SceneObject> QyrRealtime::Instantiate(const std::string& templateName, Vecto
 }
 
 Ref<SceneObject> QyrRealtime::Instantiate(const std::string& templateName) {
-  return Create(templateName, Vector3{}, Quaternion::Identity(), QyrInstantiateOptions{});
+  return Instantiate(templateName, QyrInstantiateOptions{});
 }
 
 Ref<SceneObject> QyrRealtime::Instantiate(const std::string& templateName, QyrInstantiateOptions options) {

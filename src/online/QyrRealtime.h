@@ -29,7 +29,7 @@ class QyrRealtime : public platform::room::RoomClient {
   static platform::Ref<platform::SceneObject> Instantiate(const std::string& templateName, platform::Vector3 position,
                                                           platform::Quaternion rotation,
                                                           QyrInstantiateOptions options = {});
-  // The same at the template's own place; the room is replaced only when options are given.
+  // The same at the template's own place, with the room service's default options.
   static platform::Ref<platform::SceneObject> Instantiate(const std::string& templateName);
   static platform::Ref<platform::SceneObject> Instantiate(const std::string& templateName,
                                                           QyrInstantiateOptions options);

@@ -23,8 +23,8 @@ struct LobbyCarFixture : platform::testing::DeviceFixture {
     RegisterLobbyCarTemplates(engine, LobbyConfig::LoadDefault(), GarageCarConfigs::LoadDefault());
     car = engine.Instantiate("PF_LobbyCar_01");
     state = car->GetComponent<LobbyCarStateHandler>();
-    materials = state->GetLobbyCarMaterials();
-    portraits = state->GetLobbyCarPortraitsHandler();
+    materials = state->LobbyCarMaterials();
+    portraits = state->LobbyCarPortraitsHandler();
     Frame();
   }
   float Body(const char* name) { return materials->carBase->SharedMaterial()->GetFloat(name); }
@@ -68,6 +68,13 @@ TEST(LobbyCarTest, TheGarageStateBoxesGreysOrUnboxesTheCar) {
     EXPECT_EQ(body, c.boxShown ? f.state->_boxedCarPosition : f.state->_ownedCarPosition);
   }
   EXPECT_THROW(f.state->Refresh(static_cast<GarageCarState>(7), true), std::out_of_range);
+
+  f.state->_lobbyCarPortraitsHandler = {};
+  f.state->Refresh(GarageCarState::Owned, true);
+  EXPECT_TRUE(f.device.GetLog().Contains(
+      platform::LogType::Error,
+      "LobbyCarStateHandler::Awake : there was no LobbyCarPortraitsHandler on lobby car prefab"));
+  EXPECT_FALSE(f.state->_boxTransform->ActiveSelf());
 }
 
 // The body takes the driver's colour and the turret the other; a greyed car only loses its glow.

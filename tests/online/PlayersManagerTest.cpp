@@ -102,18 +102,28 @@ TEST(PlayersManagerTest, TheGuestFollowsTheOwnersRoleAndTheRoleVariableFollowsTh
   }
 }
 
-TEST(PlayersManagerTest, TheMatesCarIsAnnouncedButNotCopiedIntoTheLocalChoice) {
+// The later pick holds for both; an adopted car is no new pick, so two crossing picks settle.
+TEST(PlayersManagerTest, TheMatesLaterPickBecomesTheLocalChoice) {
   RoomDuo duo;
-  std::string announced;
+  std::vector<std::string> announced;
   duo.On(0, [&] {
-    duo.Players(0).OnMateChangedSelectedCarEvent.Subscribe([&](const std::string& car) { announced = car; });
+    duo.Players(0).OnMateChangedSelectedCarEvent.Subscribe([&](const std::string& car) { announced.push_back(car); });
     duo.Players(0).SetLocalPlayerSelectedCar("Car_01");
   });
+  duo.harness.StepFor(0.5);
   duo.On(1, [&] { duo.Players(1).SetLocalPlayerSelectedCar("Car_02"); });
   duo.harness.StepFor(0.5);
-  EXPECT_EQ(announced, "Car_02");
-  EXPECT_EQ(duo.Players(0).GetLocalPlayerSelectedCar(), "Car_01");
+  EXPECT_EQ(announced, std::vector<std::string>{"Car_02"});
+  EXPECT_EQ(duo.Players(0).GetLocalPlayerSelectedCar(), "Car_02");
   EXPECT_EQ(duo.Players(1).GetLocalPlayerSelectedCar(), "Car_02");
+
+  duo.On(0, [&] { duo.Players(0).SetLocalPlayerSelectedCar("Car_03"); });
+  duo.On(1, [&] { duo.Players(1).SetLocalPlayerSelectedCar("Car_04"); });
+  duo.harness.StepFor(1);
+  const std::string settled = duo.Players(0).GetLocalPlayerSelectedCar();
+  EXPECT_TRUE(settled == "Car_03" || settled == "Car_04") << settled;
+  EXPECT_EQ(duo.Players(1).GetLocalPlayerSelectedCar(), settled);
+  EXPECT_EQ(duo.Players(0).GetMateSelectedCar(), settled);
   duo.On(0, [&] { duo.Players(0).OnMateChangedSelectedCarEvent.Clear(); });
 }
 

@@ -32,8 +32,8 @@ TEST(QyrPlayerTest, EveryPropertyReachesTheOtherDevice) {
        [](const QyrPlayer& p) { return p.Model()->requestDivorce.Get(); }},
       {"requestDivorceAck", [](QyrPlayer& p) { p.SendDivorceRequestAcknowledge(); },
        [](const QyrPlayer& p) { return p.Model()->requestDivorceAck.Get(); }},
-      {"selectedCar", [](QyrPlayer& p) { p.SetSelectedCar("Car_02"); },
-       [](const QyrPlayer& p) { return p.SelectedCar() == "Car_02"; }},
+      {"selectedCar", [](QyrPlayer& p) { p.SetSelectedCar("Car_02", 12.5); },
+       [](const QyrPlayer& p) { return p.SelectedCar() == "Car_02" && p.SelectedCarTime() == 12.5; }},
   };
   // The guest lets go of its mate at the un-pairing toggle; the object stays.
   const auto copy = duo.Mate(1);

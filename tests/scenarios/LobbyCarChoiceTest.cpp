@@ -1,5 +1,6 @@
 #include "LobbyDuoSupport.h"
 #include "platform/backend/BackendClient.h"
+#include "platform/json/Json.h"
 #include "platform/prefs/Prefs.h"
 #include "progression/GarageCarPickerController.h"
 #include "progression/GarageViewUIController.h"
@@ -10,91 +11,185 @@ namespace lobby::testing {
 namespace {
 
 const std::string GARAGE_TAB = "AppRoot/Lobby/LobbyScreen/LobbyCanvas/GarageTab";
+const std::string SELECT_BUTTON = GARAGE_TAB + "/SelectButton";
 
 std::string StoredCar(LobbyDuo& duo, int device) {
   return duo.On(device, [] { return platform::Device::Current().GetPrefs().GetString("selected_car", "<none>"); });
 }
-
-// The car that comes later in the list wins for both; only an owned car is stored as the device's choice.
-TEST(LobbyCarChoiceTest, TheLaterCarOfTheTwoChoicesHoldsForBoth) {
-  LobbyDuo duo(2, [](int device, LobbyManager&) {
-    platform::Device::Current().GetPrefs().SetString("selected_car", device == 0 ? "Car_04" : "Car_02");
-  });
-  duo.PairByCode(1, 0);
-  duo.harness->StepFor(1);
-  for (int device = 0; device < 2; ++device) {
-    EXPECT_EQ(duo.Lobby(device).CurrentCarName(), std::optional<std::string>("Car_04")) << device;
-    EXPECT_EQ(duo.Players(device).GetLocalPlayerSelectedCar(), "Car_04") << device;
-  }
-  EXPECT_EQ(StoredCar(duo, 1), "Car_02");
-  EXPECT_TRUE(duo.On(1, [&] { return duo.Lobby(1)._lobbyCarLoader->CurrentCar()->Name() == "PF_LobbyCar_04(Clone)"; }));
+std::string ShownCar(LobbyDuo& duo, int device) {
+  return duo.Lobby(device).CurrentCarName().value_or("<none>");
 }
 
-struct GarageDevice : LobbyDuo {
-  GarageDevice() : LobbyDuo(1) {
-    WaitInLobby(0);
-    On(0, [&] { Lobby(0)._screensManager->HideAllScreens(); });
-    harness->StepFor(0.5);
-    EXPECT_TRUE(Player(0).Tap(std::string(LOBBY_TAB) + "/ViewButtons/GarageButton"));
-    harness->StepFor(0.2);
+// One device's garage, worked as its player would.
+struct Garage {
+  LobbyDuo& duo;
+  int device;
+
+  void Open() {
+    duo.On(device, [&] { duo.Lobby(device)._screensManager->HideAllScreens(); });
+    duo.harness->StepFor(0.5);
+    EXPECT_TRUE(duo.Player(device).Tap(std::string(LOBBY_TAB) + "/ViewButtons/GarageButton"));
+    duo.harness->StepFor(0.2);
   }
   void View(const std::string& car) {
-    On(0, [&] { Lobby(0)._garageCarPickerController->SelectCarByName(car); });
+    duo.On(device, [&] { duo.Lobby(device)._garageCarPickerController->SelectCarByName(car); });
   }
   SelectCarButton::Form Form() {
-    return On(0, [&] { return Lobby(0)._garageViewUIController->selectCarButton->CurrentForm(); });
+    return duo.On(device, [&] { return duo.Lobby(device)._garageViewUIController->selectCarButton->CurrentForm(); });
+  }
+  bool WaitingForPurchase() {
+    return duo.On(device, [&] { return duo.Lobby(device)._garageViewUIController->IsWaitingForPurchase(); });
   }
   void Grant(int amount) {
-    auto task = On(0, [&] {
+    auto task = duo.On(device, [&] {
       return platform::backend::BackendClient::Current().ExecuteFunction(
           PlayFabLogin::playerEntityKey->value(), "AddSoftCurrency", platform::Json{{"softCurrency", amount}}, false);
     });
-    WaitUntil([&] { return task.IsCompleted(); }, "currency granted");
-    auto refresh = On(0, [] { return InventoryManager::Instance().RefreshInventory(); });
-    WaitUntil([&] { return refresh.IsCompleted(); }, "inventory refreshed");
+    duo.WaitUntil([&] { return task.IsCompleted(); }, "currency granted");
+    auto refresh = duo.On(device, [] { return InventoryManager::Instance().RefreshInventory(); });
+    duo.WaitUntil([&] { return refresh.IsCompleted(); }, "inventory refreshed");
+  }
+  void WaitForPurchaseEnd() {
+    duo.WaitUntil([&] { return !WaitingForPurchase(); }, "the purchase ends");
+  }
+};
+
+// The car that comes later in the list wins for both; only an owned car is stored as the device's choice.
+TEST(LobbyCarChoiceTest, AtPairingTheCarLaterInTheListHoldsForBoth) {
+  struct Case {
+    const char* name;
+    const char* ownerStored;
+    const char* guestStored;
+  } cases[] = {{"the owner's car is later", "Car_04", "Car_02"}, {"the guest's car is later", "Car_02", "Car_04"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LobbyDuo duo(2, [&](int device, LobbyManager&) {
+      platform::Device::Current().GetPrefs().SetString("selected_car", device == 0 ? c.ownerStored : c.guestStored);
+    });
+    duo.PairByCode(1, 0);
+    duo.harness->StepFor(1);
+    for (int device = 0; device < 2; ++device) {
+      EXPECT_EQ(ShownCar(duo, device), "Car_04") << device;
+      EXPECT_EQ(duo.Players(device).GetLocalPlayerSelectedCar(), "Car_04") << device;
+      EXPECT_TRUE(duo.On(device, [&] {
+        return duo.Lobby(device)._lobbyCarLoader->CurrentCar()->Name() == "PF_LobbyCar_04(Clone)";
+      })) << device;
+    }
+    EXPECT_EQ(StoredCar(duo, 0), c.ownerStored);
+    EXPECT_EQ(StoredCar(duo, 1), c.guestStored);
+  }
+}
+
+// The run builds the room owner's replicated car, and each device uploads its own choice with the score.
+TEST(LobbyCarChoiceTest, ACarPickedByTheGuestIsShownOnBothLobbiesUsedByTheRunAndUploaded) {
+  LobbyDuo duo(2, [](int device, LobbyManager&) {
+    if (device == 0) platform::Device::Current().GetPrefs().SetString("selected_car", "Car_04");
+  });
+  duo.PairByCode(1, 0);
+  duo.On(0, [&] { duo.Lobby(0)._screensManager->HideAllScreens(); });
+  Garage guest{duo, 1};
+  guest.Open();
+  guest.View("Car_01");
+  ASSERT_TRUE(duo.Player(1).Tap(SELECT_BUTTON));
+  duo.harness->StepFor(0.5);
+  for (int device = 0; device < 2; ++device) {
+    EXPECT_EQ(ShownCar(duo, device), "Car_01") << device;
+    EXPECT_EQ(duo.Players(device).GetLocalPlayerSelectedCar(), "Car_01") << device;
+  }
+
+  ASSERT_TRUE(duo.Player(0).Tap(MAIN_BUTTON));
+  duo.harness->StepFor(0.3);
+  ASSERT_TRUE(duo.Player(1).Tap(MAIN_BUTTON));
+  duo.WaitUntil([&] { return duo.Running(0) && duo.Running(1); }, "both runs started");
+  EXPECT_EQ(duo.Players(0).GetLocalPlayerSelectedCar(), "Car_01");
+  EXPECT_EQ(duo.Players(1).GetMateSelectedCar(), "Car_01");
+
+  for (int device = 0; device < 2; ++device) {
+    duo.On(device, [] { UserDataManager::OnNewScore(1200, PlayersManager::Instance().IsLocalPlayerRoomOwner()); });
+  }
+  for (int device = 0; device < 2; ++device) {
+    const std::string id = duo.Id(device);
+    duo.WaitUntil([&] { return duo.Server().InspectPlayerData(id, "playerLeaderboardEntries").has_value(); },
+                  "the score uploaded");
+    const auto stored = platform::Json::parse(*duo.Server().InspectPlayerData(id, "playerLeaderboardEntries"));
+    EXPECT_EQ(stored["leaderboardEntries"][duo.Code(1 - device)]["entry"]["vehicleName"], "Car_01") << device;
+  }
+}
+
+// The two picks cross on the way; the later one (the owner's on a tie) holds for both, and stays.
+TEST(LobbyCarChoiceTest, TwoPicksInOneFrameSettleOnOneCarOnBothDevices) {
+  LobbyDuo duo(2,
+               [](int, LobbyManager&) { platform::Device::Current().GetPrefs().SetString("selected_car", "Car_04"); });
+  duo.PairByCode(1, 0);
+  Garage owner{duo, 0};
+  Garage guest{duo, 1};
+  owner.Open();
+  guest.Open();
+  guest.Grant(1500);
+  guest.View("Car_02");
+  ASSERT_TRUE(duo.Player(1).Tap(SELECT_BUTTON));
+  guest.WaitForPurchaseEnd();
+  ASSERT_EQ(guest.Form(), SelectCarButton::Form::Owned);
+
+  owner.View("Car_01");
+  ASSERT_TRUE(duo.Player(0).Tap(SELECT_BUTTON));
+  ASSERT_TRUE(duo.Player(1).Tap(SELECT_BUTTON));
+  duo.harness->StepFor(1);
+  const std::string settled = ShownCar(duo, 0);
+  EXPECT_TRUE(settled == "Car_01" || settled == "Car_02") << settled;
+  for (int step = 0; step < 20; ++step) {
+    duo.harness->StepFor(0.1);
+    for (int device = 0; device < 2; ++device) {
+      ASSERT_EQ(ShownCar(duo, device), settled) << "device " << device << ", step " << step;
+      ASSERT_EQ(duo.Players(device).GetLocalPlayerSelectedCar(), settled) << "device " << device << ", step " << step;
+    }
+  }
+}
+
+struct GarageDevice : LobbyDuo {
+  Garage garage{*this, 0};
+  GarageDevice() : LobbyDuo(1) {
+    WaitInLobby(0);
+    garage.Open();
   }
 };
 
 TEST(LobbyCarChoiceTest, SelectingAnOwnedCarReturnsToTheLobbyWithIt) {
-  GarageDevice garage;
-  EXPECT_EQ(garage.Player(0).VisibleChildren("AppRoot/Lobby/LobbyScreen/LobbyCanvas"),
+  GarageDevice duo;
+  EXPECT_EQ(duo.Player(0).VisibleChildren("AppRoot/Lobby/LobbyScreen/LobbyCanvas"),
             std::vector<std::string>{"GarageTab"});
-  garage.View("Car_01");
-  EXPECT_EQ(garage.Form(), SelectCarButton::Form::Owned);
-  ASSERT_TRUE(garage.Player(0).Tap(GARAGE_TAB + "/SelectButton"));
-  garage.harness->StepFor(0.2);
-  EXPECT_EQ(garage.Player(0).VisibleChildren("AppRoot/Lobby/LobbyScreen/LobbyCanvas"),
+  duo.garage.View("Car_01");
+  EXPECT_EQ(duo.garage.Form(), SelectCarButton::Form::Owned);
+  ASSERT_TRUE(duo.Player(0).Tap(SELECT_BUTTON));
+  duo.harness->StepFor(0.2);
+  EXPECT_EQ(duo.Player(0).VisibleChildren("AppRoot/Lobby/LobbyScreen/LobbyCanvas"),
             std::vector<std::string>{"LobbyTab"});
-  EXPECT_EQ(garage.Lobby(0).CurrentCarName(), std::optional<std::string>("Car_01"));
-  EXPECT_EQ(StoredCar(garage, 0), "Car_01");
+  EXPECT_EQ(duo.Lobby(0).CurrentCarName(), std::optional<std::string>("Car_01"));
+  EXPECT_EQ(StoredCar(duo, 0), "Car_01");
 }
 
 TEST(LobbyCarChoiceTest, BuyingACarKeepsTheGarageOpenWithTheSelectForm) {
-  GarageDevice garage;
-  garage.Grant(2000);
-  garage.View("Car_02");
-  EXPECT_EQ(garage.Form(), SelectCarButton::Form::Buy);
-  ASSERT_TRUE(garage.Player(0).Tap(GARAGE_TAB + "/SelectButton"));
-  EXPECT_TRUE(garage.On(0, [&] { return garage.Lobby(0)._garageViewUIController->IsWaitingForPurchase(); }));
-  garage.WaitUntil(
-      [&] { return !garage.On(0, [&] { return garage.Lobby(0)._garageViewUIController->IsWaitingForPurchase(); }); },
-      "the purchase ends");
-  EXPECT_EQ(garage.Form(), SelectCarButton::Form::Owned);
-  EXPECT_EQ(garage.Player(0).VisibleChildren("AppRoot/Lobby/LobbyScreen/LobbyCanvas"),
+  GarageDevice duo;
+  duo.garage.Grant(2000);
+  duo.garage.View("Car_02");
+  EXPECT_EQ(duo.garage.Form(), SelectCarButton::Form::Buy);
+  ASSERT_TRUE(duo.Player(0).Tap(SELECT_BUTTON));
+  EXPECT_TRUE(duo.garage.WaitingForPurchase());
+  duo.garage.WaitForPurchaseEnd();
+  EXPECT_EQ(duo.garage.Form(), SelectCarButton::Form::Owned);
+  EXPECT_EQ(duo.Player(0).VisibleChildren("AppRoot/Lobby/LobbyScreen/LobbyCanvas"),
             std::vector<std::string>{"GarageTab"});
-  EXPECT_NE(garage.Lobby(0).CurrentCarName(), std::optional<std::string>("Car_02"));
-  EXPECT_TRUE(garage.On(0, [] { return InventoryManager::Instance().DoesPlayerOwnItem("Car_02"); }));
+  EXPECT_NE(duo.Lobby(0).CurrentCarName(), std::optional<std::string>("Car_02"));
+  EXPECT_TRUE(duo.On(0, [] { return InventoryManager::Instance().DoesPlayerOwnItem("Car_02"); }));
 }
 
 TEST(LobbyCarChoiceTest, AFailedPurchaseSaysSoAndLeavesTheWaitingMode) {
-  GarageDevice garage;
-  garage.View("Car_02");
-  ASSERT_TRUE(garage.Player(0).Tap(GARAGE_TAB + "/SelectButton"));
-  garage.WaitUntil(
-      [&] { return !garage.On(0, [&] { return garage.Lobby(0)._garageViewUIController->IsWaitingForPurchase(); }); },
-      "the purchase ends");
-  EXPECT_EQ(garage.Form(), SelectCarButton::Form::Buy);
-  auto texts = garage.Player(0).VisibleTexts();
+  GarageDevice duo;
+  duo.garage.View("Car_02");
+  ASSERT_TRUE(duo.Player(0).Tap(SELECT_BUTTON));
+  duo.garage.WaitForPurchaseEnd();
+  EXPECT_EQ(duo.garage.Form(), SelectCarButton::Form::Buy);
+  auto texts = duo.Player(0).VisibleTexts();
   EXPECT_NE(std::find(texts.begin(), texts.end(), "There was an issue, please try again."), texts.end());
 }
 

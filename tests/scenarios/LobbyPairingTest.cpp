@@ -110,14 +110,47 @@ TEST(LobbyPairingTest, TheOwnCodeIsRefusedWithoutABackendCall) {
   EXPECT_FALSE(duo.Record(0).pairedWith.has_value());
 }
 
-TEST(LobbyPairingTest, ACodeMadeOnlyOfAccentsShowsTheWrongCodeText) {
+// Six typed characters: what the join button sends once they are cleaned, or, when nothing but blanks is
+// left, the wrong-code text without a backend call.
+TEST(LobbyPairingTest, ATypedCodeIsSentCleanedOrRefusedWhenNothingButBlanksIsLeft) {
+  struct Case {
+    const char* typed;
+    std::optional<std::string> sent;
+  } cases[] = {{" ABCDE", "ABCDE"},
+               {"ABCDE ", "ABCDE"},
+               {"\xC3\x89"
+                "BCDEF",
+                "BCDEF"},
+               {"AB\xC3\xA9"
+                "CDE",
+                "ABCDE"},
+               {"\xC3\xA9\xC3\xA9 \xC3\xA9\xC3\xA9\xC3\xA9", std::nullopt},
+               {"\xC3\xA9 \t \xC3\xA9\xC3\xA9", std::nullopt},
+               {"\xC3\xA9\xC3\xA8\xC3\xA0\xC3\xA9\xC3\xA8\xC3\xA0", std::nullopt},
+               {"      ", std::nullopt}};
   LobbyDuo duo(1);
   duo.WaitInLobby(0);
-  duo.TypeCode(0, "\xC3\xA9\xC3\xA8\xC3\xA0\xC3\xA9\xC3\xA8\xC3\xA0");
-  ASSERT_TRUE(duo.Player(0).Tap(JOIN_BUTTON));
-  duo.harness->StepFor(0.5);
-  EXPECT_TRUE(duo.Player(0).IsVisible(WRONG_CODE));
-  EXPECT_EQ(duo.CallsOf("RequirePairing"), 0);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    duo.On(0, [&] { duo.Screens(0).PairingScreenHandlerRef()->HideBadCodeDetected(); });
+    const auto before = duo.Server().CallLog().size();
+    duo.TypeCode(0, c.typed);
+    ASSERT_TRUE(duo.Player(0).Tap(JOIN_BUTTON));
+    duo.harness->StepFor(0.5);
+    std::vector<std::string> sent;
+    const auto log = duo.Server().CallLog();
+    for (auto entry = log.begin() + static_cast<std::ptrdiff_t>(before); entry != log.end(); ++entry) {
+      const auto request = platform::Json::parse(entry->request);
+      if (entry->call == "ExecuteFunction" && request["FunctionName"] == "RequirePairing")
+        sent.push_back(request["FunctionParameter"]["mateShortId"]);
+    }
+    if (c.sent) {
+      EXPECT_EQ(sent, std::vector<std::string>{*c.sent});
+    } else {
+      EXPECT_TRUE(sent.empty());
+      EXPECT_TRUE(duo.Player(0).IsVisible(WRONG_CODE));
+    }
+  }
 }
 
 // Each refused answer of the backend shows its own notice and leaves the device unpaired in its room.

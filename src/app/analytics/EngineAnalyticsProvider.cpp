@@ -123,13 +123,12 @@ void EngineAnalyticsProvider::SendRewardResultEvent(const std::string& eventName
                                                     RewardQuality secondUpgradeAttempt,
                                                     RewardQuality thirdUpgradeAttempt,
                                                     RewardQuality fourthUpgradeAttempt, int rewardQuantity) {
-  // The service takes enumeration values by their names.
   VendorAnalytics::CustomEvent("REWARD", VendorParameters()
                                              .Add("name", eventName)
-                                             .Add("rewardContentType", platform::EnumToString(rewardContentType))
-                                             .Add("firstUpgradeAttempt", platform::EnumToString(firstUpgradeAttempt))
-                                             .Add("secondUpgradeAttempt", platform::EnumToString(secondUpgradeAttempt))
-                                             .Add("thirdUpgradeAttempt", platform::EnumToString(thirdUpgradeAttempt))
-                                             .Add("fourthUpgradeAttempt", platform::EnumToString(fourthUpgradeAttempt))
+                                             .Add("rewardContentType", rewardContentType)
+                                             .Add("firstUpgradeAttempt", firstUpgradeAttempt)
+                                             .Add("secondUpgradeAttempt", secondUpgradeAttempt)
+                                             .Add("thirdUpgradeAttempt", thirdUpgradeAttempt)
+                                             .Add("fourthUpgradeAttempt", fourthUpgradeAttempt)
                                              .Add("rewardQuantity", rewardQuantity));
 }
