@@ -262,7 +262,7 @@ class FuzzServer {
     });
   }
 
-  social::AndroidGamesService android_{7};
+  social::AndroidGamesService android_;
   social::IphoneGamesService iphone_{"iphone-games-fuzz-key"};
   std::unique_ptr<BackendServer> server_;
   Player caller_;

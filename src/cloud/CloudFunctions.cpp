@@ -101,6 +101,11 @@ std::optional<Json> RequirePairing(FunctionContext& context) {
   auto callerCode = member("callerShortId");
   auto mateCode = member("mateShortId");
   const std::string& callerId = context.CallerId();
+  if (!context.Data().TryPairingAttempt(callerId, context.Now()))
+    throw BackendCallError(BackendErrorCode::PairingAttemptLimitReached,
+                           "at most " + std::to_string(context.Config().maxPairingAttempts) + " pairing attempts in " +
+                               std::to_string(static_cast<int>(context.Config().pairingAttemptWindow)) +
+                               " s; try again later");
   auto caller = context.Data().FindAccount(callerId);
   if (!caller || !callerCode || *callerCode != caller->shortCode) return answer(UnknownError);
   if (!mateCode || mateCode->size() > 16 || *mateCode == caller->shortCode) return answer(UnknownId);
@@ -108,11 +113,9 @@ std::optional<Json> RequirePairing(FunctionContext& context) {
   if (!mate) return answer(UnknownId);
   std::string mateVersion = ClientVersion(context, mate->id);
   if (ClientVersion(context, callerId) != mateVersion) {
-    return answer(VersionMismatch, Json{{"mateDisplayName", mate->displayName.value_or("")},
-                                        {"mateShortId", mate->shortCode},
-                                        {"matePlayFabId", mate->id},
-                                        {"isLocalPlayerRoomOwner", false},
-                                        {"clientVersion", mateVersion}});
+    // The caller may be a stranger who guessed the code: only what its version popup shows.
+    return answer(VersionMismatch,
+                  Json{{"mateDisplayName", mate->displayName.value_or("")}, {"clientVersion", mateVersion}});
   }
   auto callerPairing = context.Data().PairingOf(callerId);
   auto matePairing = context.Data().PairingOf(mate->id);

@@ -109,15 +109,39 @@ TEST(CloudRequirePairing, EveryAnswer) {
   }
 }
 
-TEST(CloudRequirePairing, VersionMismatchShowsTheMateAsTheCallerWouldSeeIt) {
+TEST(CloudRequirePairing, VersionMismatchTellsTheCallerOnlyWhatItsPopupShows) {
   CloudFixture f;
   Player caller = f.NewPlayer("caller", "1.4.2");
   Player mate = f.NewPlayer("mate", "1.5.0", "Max#");
   Json answer = f.Pair(caller, mate);
-  EXPECT_EQ(answer["PairingData"]["clientVersion"], "1.5.0");
-  EXPECT_EQ(answer["PairingData"]["mateShortId"], mate.code);
-  EXPECT_FALSE(answer["PairingData"]["isLocalPlayerRoomOwner"].get<bool>());
+  EXPECT_EQ(answer["PairingResult"], 4);
+  EXPECT_EQ(answer["PairingData"], (Json{{"mateDisplayName", "Max#"}, {"clientVersion", "1.5.0"}}));
   EXPECT_FALSE(f.server->InspectPairing(caller.id));
+}
+
+TEST(CloudRequirePairing, AttemptsAreLimitedPerPlayerOnTheServersClock) {
+  CloudFixture f;
+  Player guesser = f.NewPlayer("guesser");
+  Player other = f.NewPlayer("other");
+  Player mate = f.NewPlayer("mate");
+  auto guess = [&](const Player& player, const std::string& code) {
+    return f.Execute(player, "RequirePairing", Json{{"callerShortId", player.code}, {"mateShortId", code}});
+  };
+  for (int attempt = 0; attempt < 10; ++attempt) {
+    f.now += 1;
+    EXPECT_EQ(guess(guesser, "ZZZZZZ")["data"]["FunctionResult"]["PairingResult"], 2) << attempt;
+  }
+  Json refused = guess(guesser, "ZZZZZZ");
+  EXPECT_EQ(refused["error"], "PairingAttemptLimitReached");
+  EXPECT_EQ(refused["code"], 429);
+  // Not even the right code gets through while the limit holds; other players are not held back.
+  EXPECT_EQ(guess(guesser, mate.code).value("error", ""), "PairingAttemptLimitReached");
+  EXPECT_FALSE(f.server->InspectPairing(guesser.id));
+  EXPECT_EQ(guess(other, "ZZZZZZ")["data"]["FunctionResult"]["PairingResult"], 2);
+  // A minute after the first attempt, one more is allowed, and only one.
+  f.now += 51;
+  EXPECT_EQ(f.Pair(guesser, mate)["PairingResult"], 3);
+  EXPECT_EQ(guess(guesser, mate.code).value("error", ""), "PairingAttemptLimitReached");
 }
 
 TEST(CloudRequirePairing, TwoCallersForOneMateGetOneSuccess) {

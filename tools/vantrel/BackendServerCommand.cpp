@@ -56,7 +56,7 @@ int RunBackendServer(const BackendServerCommandOptions& options, std::ostream& o
   serverOptions.titleDataFile = options.titleDataFile;
   serverOptions.catalogFile = options.catalogFile;
   // The stand-ins' secrets come from OS entropy: codes and tokens of one run are worthless to the next.
-  platform::social::AndroidGamesService android(platform::backend::OsEntropySeed());
+  platform::social::AndroidGamesService android;
   platform::social::IphoneGamesService iphone(platform::backend::OsEntropy(32));
   if (options.platformStandIns) {
     if (options.host != "127.0.0.1" && options.host != "localhost")

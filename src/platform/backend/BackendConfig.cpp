@@ -43,6 +43,8 @@ void BackendConfig::Validate() const {
   Require(maxKeysPerWrite >= 1, "maxKeysPerWrite must be at least 1");
   Require(maxKeysPerPlayer >= maxKeysPerWrite, "maxKeysPerPlayer must be at least maxKeysPerWrite");
   Require(continuationLifetime > 0, "continuationLifetime must be above 0 s");
+  Require(maxPairingAttempts >= 1, "maxPairingAttempts must be at least 1");
+  Require(pairingAttemptWindow > 0, "pairingAttemptWindow must be above 0 s");
   Require(roomTicketLifetime > 0, "roomTicketLifetime must be above 0 s");
   Require(roomTicketKey.size() >= 16, "roomTicketKey must be at least 16 bytes");
 }

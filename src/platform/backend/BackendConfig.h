@@ -50,11 +50,16 @@ struct BackendConfig {
   int maxKeysPerPlayer = 100;
   // Seconds a paging token stays valid.
   double continuationLifetime = 600;
+  // "RequirePairing" calls a player may make within pairingAttemptWindow seconds, so codes cannot be
+  // tried one after another.
+  int maxPairingAttempts = 10;
+  double pairingAttemptWindow = 60;
   // Seconds a room join ticket stays valid.
   double roomTicketLifetime = 60;
   // Shared with the room server, which checks the join tickets it signs. At least 16 bytes.
   std::string roomTicketKey = DEFAULT_ROOM_TICKET_KEY;
-  // Seed of the server's generator (tickets, ids, codes); 0 draws one from OS entropy.
+  // Seed of player ids, short codes and record ids, so a run replays; 0 draws them from OS entropy.
+  // Tickets, tokens and keys always come from OS entropy.
   std::uint64_t seed = 0;
 
   // Throws std::invalid_argument naming the bad field.

@@ -197,4 +197,18 @@ void BackendData::RecordGrant(const std::string& id, const std::string& currency
   query.Run();
 }
 
+bool BackendData::TryPairingAttempt(const std::string& id, double now) {
+  // Only the attempts inside the window are kept: a player holds at most maxPairingAttempts rows.
+  BackendStore::Query forget(store_, "DELETE FROM pairing_attempts WHERE account = ? AND time <= ?");
+  forget.Args(id, now - config_.pairingAttemptWindow);
+  forget.Run();
+  BackendStore::Query count(store_, "SELECT COUNT(*) FROM pairing_attempts WHERE account = ?");
+  count.Args(id);
+  if (count.Next() && count.Int(0) >= config_.maxPairingAttempts) return false;
+  BackendStore::Query record(store_, "INSERT INTO pairing_attempts (account, time) VALUES (?, ?)");
+  record.Args(id, now);
+  record.Run();
+  return true;
+}
+
 }  // namespace platform::backend

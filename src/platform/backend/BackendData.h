@@ -95,6 +95,10 @@ class BackendData {
   std::int64_t GrantedSince(const std::string& id, const std::string& currencyId, double since);
   void RecordGrant(const std::string& id, const std::string& currencyId, std::int64_t amount, double now);
 
+  // Records a pairing attempt of the player at now; false, recording nothing, when it made
+  // maxPairingAttempts already within the last pairingAttemptWindow seconds.
+  bool TryPairingAttempt(const std::string& id, double now);
+
  private:
   BackendStore& store_;
   const BackendConfig& config_;

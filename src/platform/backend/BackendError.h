@@ -33,6 +33,7 @@ enum class BackendErrorCode {
   ConnectionError,
   InternalServerError,
   UnknownCall,
+  PairingAttemptLimitReached,
 };
 
 const char* CodeName(BackendErrorCode code);

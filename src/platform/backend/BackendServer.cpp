@@ -7,6 +7,7 @@
 
 #include "platform/backend/Hmac.h"
 #include "platform/backend/RoomJoinTicket.h"
+#include "platform/backend/UnicodeText.h"
 #include "platform/engine/DateTime.h"
 #include "platform/social/AndroidGamesService.h"
 #include "platform/social/IphoneGamesService.h"
@@ -16,6 +17,9 @@ namespace platform::backend {
 namespace {
 
 constexpr const char* ENTITY_TYPE = "title_player_account";
+// Session tickets, entity tokens and the paging key: 256 bits from OS entropy, so no answer
+// tells anything of another.
+constexpr std::size_t SECRET_BYTES = 32;
 // Objects and lists inside one another in a request body; no call needs more than a few.
 constexpr int MAX_BODY_DEPTH = 64;
 
@@ -46,21 +50,6 @@ BackendReply ErrorReply(const BackendCallError& error) {
   return reply;
 }
 
-// Counts code points; false when the text is not UTF-8.
-bool Utf8Length(std::string_view text, std::size_t& length) {
-  length = 0;
-  for (std::size_t i = 0; i < text.size();) {
-    auto byte = static_cast<unsigned char>(text[i]);
-    std::size_t size = byte < 0x80 ? 1 : (byte >> 5) == 6 ? 2 : (byte >> 4) == 14 ? 3 : (byte >> 3) == 30 ? 4 : 0;
-    if (size == 0 || i + size > text.size()) return false;
-    for (std::size_t k = 1; k < size; ++k)
-      if ((static_cast<unsigned char>(text[i + k]) >> 6) != 2) return false;
-    i += size;
-    ++length;
-  }
-  return true;
-}
-
 bool AllOf(std::string_view text, const std::function<bool(char)>& allowed) {
   return std::all_of(text.begin(), text.end(), allowed);
 }
@@ -84,9 +73,9 @@ std::string Text(const Json& body, const char* name, std::size_t minLength, std:
   }
   if (!member->is_string()) throw BackendCallError::Invalid(name, "must be a string");
   const auto& text = member->get_ref<const std::string&>();
-  std::size_t length = 0;
-  if (!Utf8Length(text, length)) throw BackendCallError::Invalid(name, "must be UTF-8 text");
-  if (length < minLength || length > maxLength)
+  std::u32string codePoints;
+  if (!DecodeUtf8(text, codePoints)) throw BackendCallError::Invalid(name, "must be UTF-8 text");
+  if (codePoints.size() < minLength || codePoints.size() > maxLength)
     throw BackendCallError::Invalid(
         name, "must be " + std::to_string(minLength) + " to " + std::to_string(maxLength) + " characters");
   return text;
@@ -168,13 +157,12 @@ std::string BackendReply::Text() const {
 }
 
 BackendServer::BackendServer(BackendConfig config, BackendServerOptions options)
-    : config_((config.Validate(), std::move(config))),
-      options_(std::move(options)),
-      random_(config_.seed != 0 ? config_.seed : OsEntropySeed()) {
+    : config_((config.Validate(), std::move(config))), options_(std::move(options)) {
   if (!options_.clock) throw std::invalid_argument("BackendServerOptions: clock is required");
+  if (config_.seed != 0) seeded_.emplace(config_.seed);
   store_ = std::make_unique<BackendStore>(options_.databasePath);
   data_ = std::make_unique<BackendData>(*store_, config_);
-  pagingKey_ = RandomHex(32);
+  pagingKey_ = OsEntropy(SECRET_BYTES);
   RegisterCalls();
   LoadSeedFiles(false);
   // The configured items must exist once there is a catalog, or every new account would be refused.
@@ -192,10 +180,14 @@ BackendServer::BackendServer(BackendConfig config, BackendServerOptions options)
 
 BackendServer::~BackendServer() = default;
 
+std::uint64_t BackendServer::NextWord() {
+  return seeded_ ? seeded_->NextULong() : OsEntropySeed();
+}
+
 std::string BackendServer::RandomHex(int bytes) {
   std::string raw;
   while (static_cast<int>(raw.size()) < bytes) {
-    std::uint64_t word = random_.NextULong();
+    std::uint64_t word = NextWord();
     for (int i = 0; i < 8 && static_cast<int>(raw.size()) < bytes; ++i) raw += static_cast<char>(word >> (8 * i));
   }
   return ToHex(raw);
@@ -211,10 +203,14 @@ std::string BackendServer::NewPlayerId() {
 }
 
 std::string BackendServer::NewShortCode() {
+  const std::uint64_t symbols = config_.codeAlphabet.size();
+  // Words at or above the last whole multiple of the alphabet's size would favour its first symbols.
+  const std::uint64_t limit = UINT64_MAX - UINT64_MAX % symbols;
   std::string code;
-  for (int i = 0; i < config_.codeLength; ++i)
-    code +=
-        config_.codeAlphabet[static_cast<std::size_t>(random_.Range(0, static_cast<int>(config_.codeAlphabet.size())))];
+  while (static_cast<int>(code.size()) < config_.codeLength) {
+    std::uint64_t word = NextWord();
+    if (word < limit) code += config_.codeAlphabet[word % symbols];
+  }
   return code;
 }
 
@@ -361,7 +357,7 @@ Json BackendServer::Login(CallContext& context, const std::string& kind, const s
     prune.Args(context.now);
     prune.Run();
   }
-  std::string ticket = RandomHex(32);
+  std::string ticket = ToHex(OsEntropy(SECRET_BYTES));
   BackendStore::Query insert(*store_, "INSERT INTO tickets (ticket_hash, account, expires) VALUES (?, ?, ?)");
   insert.Args(ToHex(Sha256(ticket)), playerId, context.now + config_.ticketLifetime);
   insert.Run();
@@ -373,7 +369,7 @@ Json BackendServer::Login(CallContext& context, const std::string& kind, const s
               {"NewlyCreated", created},
               {"EntityToken",
                {{"Entity", {{"Id", playerId}, {"Type", ENTITY_TYPE}}},
-                {"EntityToken", RandomHex(32)},
+                {"EntityToken", ToHex(OsEntropy(SECRET_BYTES))},
                 {"TokenExpiration", IsoTime(context.now + config_.ticketLifetime)}}}};
 }
 
@@ -480,10 +476,13 @@ Json BackendServer::CallGetPlayerProfile(CallContext& c) {
 
 Json BackendServer::CallUpdateUserTitleDisplayName(CallContext& c) {
   std::string name = Text(c.body, "DisplayName", 1, 25);
-  if (AllOf(name, [](char ch) { return ch == ' ' || ch == '\t'; }))
+  std::u32string codePoints;
+  DecodeUtf8(name, codePoints);
+  // Other players see the name: nothing in it may hide, reorder or fake the text around it.
+  if (std::any_of(codePoints.begin(), codePoints.end(), IsControlOrFormat))
+    throw BackendCallError::Invalid("DisplayName", "must not hold control or format characters");
+  if (std::all_of(codePoints.begin(), codePoints.end(), IsWhiteSpace))
     throw BackendCallError::Invalid("DisplayName", "must not be blank");
-  if (!AllOf(name, [](char ch) { return static_cast<unsigned char>(ch) >= 0x20 && ch != 0x7f; }))
-    throw BackendCallError::Invalid("DisplayName", "must not hold control characters");
   BackendStore::Query query(*store_, "UPDATE accounts SET display_name = ? WHERE id = ?");
   query.Args(name, c.playerId);
   query.Run();
@@ -541,8 +540,8 @@ Json BackendServer::CallUpdateUserData(CallContext& c) {
       throw BackendCallError::Invalid("Data", "keys are 1 to 64 letters, digits, '_', '-' or '.'");
     if (!value.is_string()) throw BackendCallError::Invalid("Data." + key, "must be text");
     const auto& text = value.get_ref<const std::string&>();
-    std::size_t length = 0;
-    if (!Utf8Length(text, length)) throw BackendCallError::Invalid("Data." + key, "must be UTF-8 text");
+    std::u32string codePoints;
+    if (!DecodeUtf8(text, codePoints)) throw BackendCallError::Invalid("Data." + key, "must be UTF-8 text");
     if (text.size() > config_.maxValueBytes)
       throw BackendCallError::Invalid("Data." + key, "at most " + std::to_string(config_.maxValueBytes) + " bytes");
     if (key == "ClientVersionNumber" && !IsVersionText(text))
@@ -576,9 +575,10 @@ Json BackendServer::CallUpdateUserData(CallContext& c) {
 
 Json BackendServer::CallGetTitleData(CallContext& c) {
   Json data = Json::object();
-  if (const Json* list = Member(c.body, "Keys"); list && !list->empty()) {
-    if (!list->is_array() || list->size() > 100)
-      throw BackendCallError::Invalid("Keys", "must be a list of at most 100 keys");
+  const Json* list = Member(c.body, "Keys");
+  if (list && (!list->is_array() || list->size() > 100))
+    throw BackendCallError::Invalid("Keys", "must be a list of at most 100 keys");
+  if (list && !list->empty()) {
     for (const auto& key : *list) {
       if (!key.is_string() || key.get_ref<const std::string&>().size() > 64)
         throw BackendCallError::Invalid("Keys", "each key must be a string of at most 64 characters");

@@ -163,6 +163,9 @@ class BackendServer {
   void RegisterCalls();
   BackendReply Run(std::string_view call, std::string_view body, std::string_view ticket, std::string& playerId);
   std::optional<InjectedFailure> MatchFailure(std::string_view call, const Json& body, int page);
+  // Player ids, short codes and record ids: replayable when the config gives a seed, from OS
+  // entropy otherwise. Secrets never come from here.
+  std::uint64_t NextWord();
   std::string RandomHex(int bytes);
   std::string NewPlayerId();
   std::string NewShortCode();
@@ -200,7 +203,7 @@ class BackendServer {
   mutable std::recursive_mutex mutex_;
   std::unique_ptr<BackendStore> store_;
   std::unique_ptr<BackendData> data_;
-  Random random_;
+  std::optional<Random> seeded_;
   std::string pagingKey_;
   std::map<std::string, CallEntry> calls_;
   std::map<std::string, CloudFunction> functions_;

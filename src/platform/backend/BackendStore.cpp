@@ -3,12 +3,15 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <filesystem>
 
 namespace platform::backend {
 namespace {
 
+constexpr const char* ERROR_PREFIX = "BackendStore : ";
+
 // Each entry moves the schema from version i to i + 1; entries are never edited once released.
-constexpr std::array<const char*, 1> MIGRATIONS = {R"sql(
+constexpr std::array<const char*, 2> MIGRATIONS = {R"sql(
 CREATE TABLE accounts (
   id TEXT PRIMARY KEY,
   short_code TEXT NOT NULL UNIQUE,
@@ -116,13 +119,42 @@ CREATE TABLE push_tokens (
   token TEXT NOT NULL,
   updated REAL NOT NULL
 );
+)sql",
+                                                   R"sql(
+CREATE TABLE pairing_attempts (
+  seq INTEGER PRIMARY KEY AUTOINCREMENT,
+  account TEXT NOT NULL REFERENCES accounts(id),
+  time REAL NOT NULL
+);
+CREATE INDEX pairing_attempts_by_player ON pairing_attempts(account, time);
 )sql"};
+
+// The store writes its first page as soon as it creates its file, so an empty file, or a journal
+// without its file, is a store whose content was lost: serving it as a new store would drop every
+// account without a word.
+void RefuseLostStore(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  if (fs::is_regular_file(path, error)) {
+    if (fs::file_size(path, error) == 0 && !error)
+      throw StoreError(std::string(ERROR_PREFIX) + "'" + path +
+                       "' is an empty file where a store was expected; restore the store from a backup, or "
+                       "delete the file to start a new one");
+    return;
+  }
+  if (fs::exists(path, error)) return;
+  for (const char* suffix : {"-wal", "-journal"})
+    if (fs::exists(path + suffix, error))
+      throw StoreError(std::string(ERROR_PREFIX) + "'" + path + "' is missing but its journal '" + path + suffix +
+                       "' is there; restore the store from a backup, or delete the journal to start a new one");
+}
 
 }  // namespace
 
 BackendStore::BackendStore(const std::string& path) {
   inMemory_ = path.empty() || path == ":memory:";
   const std::string name = inMemory_ ? ":memory:" : path;
+  if (!inMemory_) RefuseLostStore(name);
   if (sqlite3_open_v2(name.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) !=
       SQLITE_OK) {
     std::string reason = db_ ? sqlite3_errmsg(db_) : "out of memory";
@@ -137,19 +169,38 @@ BackendStore::BackendStore(const std::string& path) {
     // FULL syncs the WAL at each commit, so an acknowledged write survives a crash of the machine too.
     Execute("PRAGMA synchronous=FULL");
     Execute("PRAGMA foreign_keys=ON");
+    if (!inMemory_) CheckIntegrity();
     Migrate();
+  } catch (const StoreError& error) {
+    Close();
+    // Every refusal at start names the file, so the operator knows which store to restore.
+    std::string_view reason = error.what();
+    if (reason.starts_with(ERROR_PREFIX)) reason.remove_prefix(std::string_view(ERROR_PREFIX).size());
+    throw StoreError(std::string(ERROR_PREFIX) + "cannot serve '" + name + "': " + std::string(reason));
   } catch (...) {
-    for (auto& [sql, statement] : statements_) sqlite3_finalize(statement);
-    statements_.clear();
-    sqlite3_close(db_);
-    db_ = nullptr;
+    Close();
     throw;
   }
 }
 
-BackendStore::~BackendStore() {
+void BackendStore::Close() {
   for (auto& [sql, statement] : statements_) sqlite3_finalize(statement);
+  statements_.clear();
   sqlite3_close(db_);
+  db_ = nullptr;
+}
+
+void BackendStore::CheckIntegrity() {
+  // The quick check reads every page of the file and its journal, without the slower index checks.
+  Query check(*this, "PRAGMA quick_check(1)");
+  std::string verdict = check.Next() ? check.Text(0) : "no answer";
+  if (verdict != "ok")
+    throw StoreError(std::string(ERROR_PREFIX) + "the store is damaged (quick check: " + verdict +
+                     "); restore it from a backup");
+}
+
+BackendStore::~BackendStore() {
+  Close();
 }
 
 void BackendStore::Migrate() {

@@ -23,10 +23,11 @@ class StoreError : public std::runtime_error {
 // statements. One connection, used from one thread at a time.
 class BackendStore {
  public:
-  static constexpr int SCHEMA_VERSION = 1;
+  static constexpr int SCHEMA_VERSION = 2;
 
-  // ":memory:" (or empty) keeps the database in memory. Throws StoreError when the file cannot be
-  // opened or holds a newer schema than this build knows.
+  // ":memory:" (or empty) keeps the database in memory. Throws StoreError naming the file when it
+  // cannot be opened, fails SQLite's quick check, is empty (or missing beside its journal) where a
+  // store was expected, or holds a newer schema than this build knows. A missing file starts a new store.
   explicit BackendStore(const std::string& path);
   ~BackendStore();
   BackendStore(const BackendStore&) = delete;
@@ -100,6 +101,8 @@ class BackendStore {
  private:
   sqlite3_stmt* Prepared(std::string_view sql);
   [[noreturn]] void Fail(std::string_view what) const;
+  void Close();
+  void CheckIntegrity();
   void Migrate();
 
   sqlite3* db_ = nullptr;

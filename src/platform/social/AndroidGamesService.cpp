@@ -6,8 +6,6 @@
 
 namespace platform::social {
 
-AndroidGamesService::AndroidGamesService(std::uint64_t seed) : random_(seed) {}
-
 void AndroidGamesService::AddAccount(const std::string& accountId, const std::string& userName) {
   if (accountId.empty()) throw std::invalid_argument("AndroidGamesService::AddAccount : empty account id");
   std::lock_guard lock(mutex_);
@@ -25,12 +23,7 @@ std::string AndroidGamesService::IssueServerAuthCode(const std::string& accountI
   std::lock_guard lock(mutex_);
   if (!accounts_.contains(accountId))
     throw std::invalid_argument("AndroidGamesService::IssueServerAuthCode : unknown account");
-  std::string raw;
-  for (int i = 0; i < 3; ++i) {
-    std::uint64_t word = random_.NextULong();
-    raw.append(reinterpret_cast<const char*>(&word), sizeof word);
-  }
-  std::string code = "4/" + backend::ToHex(raw);
+  std::string code = "4/" + backend::ToHex(backend::OsEntropy(32));
   codes_[code] = {accountId, now + CODE_LIFETIME, false};
   return code;
 }

@@ -1,12 +1,9 @@
 #pragma once
 
-#include <cstdint>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <string>
-
-#include "platform/engine/Random.h"
 
 namespace platform::social {
 
@@ -16,12 +13,11 @@ struct AndroidGamesAccount {
 };
 
 // The Android games account system: the host creates accounts; a signed-in device receives
-// one-time server auth codes bound to its account, which the backend redeems. Thread-safe.
+// one-time server auth codes bound to its account, which the backend redeems. Codes come from
+// OS entropy, so one code tells nothing of another. Thread-safe.
 class AndroidGamesService {
  public:
   static constexpr double CODE_LIFETIME = 300;
-
-  explicit AndroidGamesService(std::uint64_t seed);
 
   // Adds or renames an account.
   void AddAccount(const std::string& accountId, const std::string& userName);
@@ -38,7 +34,6 @@ class AndroidGamesService {
     bool used = false;
   };
   mutable std::mutex mutex_;
-  Random random_;
   std::map<std::string, AndroidGamesAccount> accounts_;
   std::map<std::string, Code> codes_;
 };

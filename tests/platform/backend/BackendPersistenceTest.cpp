@@ -4,10 +4,12 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "platform/backend/BackendData.h"
 #include "platform/backend/BackendServer.h"
 #include "platform/backend/BackendTestSupport.h"
+#include "platform/engine/Random.h"
 
 namespace platform::backend {
 namespace {
@@ -59,6 +61,82 @@ TEST(BackendPersistence, ANewerSchemaIsRefused) {
     store.Execute("PRAGMA user_version=99");
   }
   EXPECT_THROW(BackendStore store(database), StoreError);
+}
+
+// The StoreError message of a server started on the file, or "" when it starts.
+std::string StartRefusal(const std::string& database) {
+  try {
+    ServerFixture f({}, database);
+    return "";
+  } catch (const StoreError& error) {
+    return error.what();
+  }
+}
+
+TEST(BackendPersistence, AStoreDamagedAtAnyPageIsRefusedNamingItsFile) {
+  TempFolder folder;
+  const fs::path clean = folder.path / "clean.db";
+  {
+    ServerFixture f({}, clean.string());
+    for (int i = 0; i < 20; ++i) {
+      auto player = f.Login("player-" + std::to_string(i));
+      f.Ok("UpdateUserData", {{"Data", {{"playerLevelProgression", std::string(3000, 'x')}}}}, player);
+    }
+  }
+  // Closing the last connection moved the journal into the file.
+  ASSERT_FALSE(fs::exists(clean.string() + "-wal"));
+  std::string header(100, '\0');
+  std::ifstream(clean, std::ios::binary).read(header.data(), 100);
+  const std::size_t pageSize =
+      static_cast<std::size_t>(static_cast<unsigned char>(header[16]) << 8 | static_cast<unsigned char>(header[17]));
+  const std::size_t pages = fs::file_size(clean) / pageSize;
+  ASSERT_GE(pages, 20u);
+  Random random(11);
+  const fs::path damaged = folder.path / "damaged.db";
+  for (std::size_t page = 0; page < pages; ++page) {
+    fs::copy_file(clean, damaged, fs::copy_options::overwrite_existing);
+    std::string junk(pageSize, '\0');
+    for (char& byte : junk) byte = static_cast<char>(random.NextUInt());
+    {
+      std::fstream file(damaged, std::ios::binary | std::ios::in | std::ios::out);
+      file.seekp(static_cast<std::streamoff>(page * pageSize));
+      file.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+    }
+    std::string refusal = StartRefusal(damaged.string());
+    EXPECT_NE(refusal.find("'" + damaged.string() + "'"), std::string::npos) << "page " << page << ": " << refusal;
+  }
+  EXPECT_EQ(StartRefusal(clean.string()), "");
+}
+
+TEST(BackendPersistence, AStoreWhoseContentWasLostIsRefusedNotStartedAfresh) {
+  struct Case {
+    const char* what;
+    bool emptyFile;
+    // Written beside the file, "" for none.
+    const char* journal;
+    // Part of the refusal; "" when a new store starts.
+    const char* refusal;
+  };
+  const Case cases[] = {
+      {"an empty file with its journal", true, "-wal", "is an empty file where a store was expected"},
+      {"an empty file alone", true, "", "is an empty file where a store was expected"},
+      {"no file but its journal", false, "-wal", "is missing but its journal"},
+      {"no file but its rollback journal", false, "-journal", "is missing but its journal"},
+      {"nothing at all", false, "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder folder;
+    const std::string database = (folder.path / "backend.db").string();
+    if (c.emptyFile) std::ofstream{database};
+    if (*c.journal) std::ofstream(database + c.journal) << "journal of a lost store";
+    std::string refusal = StartRefusal(database);
+    if (*c.refusal == 0) {
+      EXPECT_EQ(refusal, "");
+      continue;
+    }
+    EXPECT_NE(refusal.find("'" + database + "' " + c.refusal), std::string::npos) << refusal;
+  }
 }
 
 TEST(BackendPersistence, AcknowledgedWritesSurviveSigkill) {

@@ -4,6 +4,7 @@
 #include "platform/backend/BackendServer.h"
 #include "platform/backend/BackendTestSupport.h"
 #include "platform/backend/RoomJoinTicket.h"
+#include "platform/social/AndroidGamesService.h"
 
 namespace platform::backend {
 namespace {
@@ -97,6 +98,52 @@ TEST(BackendServerLogin, PlatformCredentialsAreVerifiedAndServerAuthCodesUsedOnc
             "InvalidPlatformCredential");
 }
 
+TEST(BackendServerSessions, SecretsComeFromOsEntropyWhileIdsAndCodesReplayTheSeed) {
+  // One login answer must tell nothing of another player's ticket, even on a server of the same seed.
+  ServerFixture first, second;
+  Json a = first.Call("LoginWithCustomID", {{"CustomId", "device-secret-1"}, {"CreateAccount", true}})["data"];
+  Json b = second.Call("LoginWithCustomID", {{"CustomId", "device-secret-1"}, {"CreateAccount", true}})["data"];
+  EXPECT_EQ(a["PlayFabId"], b["PlayFabId"]);
+  EXPECT_EQ(first.server->InspectAccount(a["PlayFabId"])->shortCode,
+            second.server->InspectAccount(b["PlayFabId"])->shortCode);
+  for (const Json* reply : {&a, &b}) {
+    EXPECT_TRUE(OfForm((*reply)["SessionTicket"], 64, "0123456789abcdef"));
+    EXPECT_TRUE(OfForm((*reply)["EntityToken"]["EntityToken"], 64, "0123456789abcdef"));
+  }
+  EXPECT_NE(a["SessionTicket"], b["SessionTicket"]);
+  EXPECT_NE(a["EntityToken"]["EntityToken"], b["EntityToken"]["EntityToken"]);
+  EXPECT_NE(a["SessionTicket"], a["EntityToken"]["EntityToken"]);
+
+  // The paging key is a secret too: a token signed by one server is refused by the other.
+  ServerFixture::Player onFirst{a["PlayFabId"], a["SessionTicket"], ""};
+  ServerFixture::Player onSecond{b["PlayFabId"], b["SessionTicket"], ""};
+  Json page = first.Ok("SearchItems", {{"Count", 1}}, onFirst);
+  ASSERT_TRUE(page.contains("ContinuationToken"));
+  EXPECT_EQ(
+      second.ErrorOf("SearchItems", {{"Count", 1}, {"ContinuationToken", page["ContinuationToken"]}}, onSecond.ticket),
+      "InvalidContinuationToken");
+
+  social::AndroidGamesService android, otherAndroid;
+  android.AddAccount("android-1", "Ana");
+  otherAndroid.AddAccount("android-1", "Ana");
+  std::string code = android.IssueServerAuthCode("android-1", first.now);
+  EXPECT_TRUE(OfForm(code.substr(2), 64, "0123456789abcdef"));
+  EXPECT_NE(code, otherAndroid.IssueServerAuthCode("android-1", first.now));
+}
+
+TEST(BackendServerSessions, WithoutASeedIdsAndCodesComeFromOsEntropy) {
+  ServerFixture host;
+  BackendServer first(BackendConfig{}, host.Options("")), second(BackendConfig{}, host.Options(""));
+  std::string body = Json{{"CustomId", "device-secret-1"}, {"CreateAccount", true}}.dump();
+  Json a = first.Handle("LoginWithCustomID", body, "").envelope["data"];
+  Json b = second.Handle("LoginWithCustomID", body, "").envelope["data"];
+  EXPECT_TRUE(OfForm(a["PlayFabId"], 16, "0123456789ABCDEF"));
+  EXPECT_NE(a["PlayFabId"], b["PlayFabId"]);
+  std::string code = first.InspectAccount(a["PlayFabId"])->shortCode;
+  EXPECT_TRUE(OfForm(code, 6, "ABCDEFGHJKMNPQRSTUVWXYZ23456789"));
+  EXPECT_NE(code, second.InspectAccount(b["PlayFabId"])->shortCode);
+}
+
 TEST(BackendServerSessions, TicketsAreCheckedOnEveryCall) {
   BackendConfig config;
   config.ticketLifetime = 100;
@@ -140,6 +187,8 @@ TEST(BackendServerInput, MalformedRequestsAreRefusedAndWriteNothing) {
       {"NoSuchCall", "{}", "UnknownCall"},
       {"AddInventoryItems", R"({"Item":{"Id":"x"},"Amount":5})", "NotAuthorized"},
       {"ExecuteFunction", R"({"Entity":{"Id":"?"},"FunctionName":"Nope"})", "EntityMismatch"},
+      {"GetTitleData", R"({"Keys":{}})", "InvalidParams"},
+      {"GetTitleData", R"({"Keys":"currentVersions"})", "InvalidParams"},
   };
   for (const auto& c : cases) {
     Json reply = f.server->Handle(c.call, c.body, a.ticket).envelope;
@@ -182,10 +231,46 @@ TEST(BackendServerPlayerData, TitleDataComesFromTheDataFiles) {
   EXPECT_TRUE(Json::parse(all["levelDefinitionsLocalized"].get<std::string>(), nullptr, false).is_object());
   Json some = f.Ok("GetTitleData", {{"Keys", {"currentVersions", "absent"}}}, a)["Data"];
   EXPECT_EQ(some.size(), 1u);
-  EXPECT_EQ(f.ErrorOf("UpdateUserTitleDisplayName", {{"DisplayName", "   "}}, a.ticket), "InvalidParams");
-  EXPECT_EQ(f.ErrorOf("UpdateUserTitleDisplayName", {{"DisplayName", "bad\x01name"}}, a.ticket), "InvalidParams");
-  EXPECT_EQ(f.Ok("UpdateUserTitleDisplayName", {{"DisplayName", "Ana#"}}, a)["DisplayName"], "Ana#");
-  EXPECT_EQ(f.Ok("GetPlayerProfile", Json::object(), a)["PlayerProfile"]["DisplayName"], "Ana#");
+  EXPECT_EQ(f.Ok("GetTitleData", {{"Keys", Json::array()}}, a)["Data"], all);
+}
+
+TEST(BackendServerProfile, DisplayNamesHoldNoControlOrFormatCharactersAndAreNotBlank) {
+  struct Case {
+    const char* name;
+    // The refusal's reason for DisplayName; "" when the name is taken.
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"Ana#", ""},
+      {"Zoë 🚗 Ana#", ""},
+      {"Ana\u00A0Bea#", ""},
+      {"", "must be 1 to 25 characters"},
+      {"abcdefghijklmnopqrstuvwxyz", "must be 1 to 25 characters"},
+      {"   ", "must not be blank"},
+      {"\u00A0\u00A0", "must not be blank"},
+      {"\u2003\u3000\u202F", "must not be blank"},
+      {"bad\x01name", "must not hold control or format characters"},
+      {"Ana\tB", "must not hold control or format characters"},
+      {"Ana\u0085", "must not hold control or format characters"},
+      {"\u202Egnp.exe", "must not hold control or format characters"},
+      {"\u200B", "must not hold control or format characters"},
+      {"\uFEFFAna", "must not hold control or format characters"},
+      {"Ana\u00AD", "must not hold control or format characters"},
+      {"Ana\U000E0041", "must not hold control or format characters"},
+  };
+  ServerFixture f;
+  auto a = f.Login("player-a");
+  for (const auto& c : cases) {
+    Json reply = f.Call("UpdateUserTitleDisplayName", {{"DisplayName", c.name}}, a.ticket);
+    if (*c.reason == 0) {
+      EXPECT_EQ(reply["code"], 200) << c.name;
+      EXPECT_EQ(f.server->InspectAccount(a.id)->displayName, c.name);
+    } else {
+      EXPECT_EQ(reply["errorDetails"]["DisplayName"], Json::array({c.reason})) << c.name;
+    }
+  }
+  EXPECT_EQ(f.server->InspectAccount(a.id)->displayName, "Ana\u00A0Bea#");
+  EXPECT_EQ(f.Ok("GetPlayerProfile", Json::object(), a)["PlayerProfile"]["DisplayName"], "Ana\u00A0Bea#");
   EXPECT_EQ(f.Ok("SetProfileLanguage", {{"Entity", f.Entity(a)}, {"Language", "pt-BR"}}, a)["VersionNumber"], 1);
 }
 

@@ -12,7 +12,7 @@ namespace platform::backend::testing {
 // A server over the data files with a clock the test moves, and calls made straight on it.
 struct ServerFixture {
   double now = 1'800'000'000;
-  social::AndroidGamesService android{7};
+  social::AndroidGamesService android;
   social::IphoneGamesService iphone{"iphone-games-test-key"};
   std::unique_ptr<BackendServer> server;
 

@@ -24,7 +24,7 @@ TEST(SocialSignIn, AuthenticationOutcomesArriveOnTheNextFrame) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     testing::DeviceFixture fixture;
-    AndroidGamesService android(1);
+    AndroidGamesService android;
     android.AddAccount("acc", "Ana");
     auto& signIn = SocialSignIn::Current();
     if (c.hasAccount) signIn.UseAndroidGames(android, "acc");
