@@ -81,6 +81,14 @@ class RoomAdmissionTest : public ::testing::Test {
     return Call(device, "GetRoomJoinTicket", {{"RoomName", room}})["Ticket"].get<std::string>();
   }
 
+  // Keeps the last end of a device's room connection in ends.
+  void WatchEnds(int device) {
+    fixture.Client(device)->OnDisconnected.Subscribe(
+        [this, device](RoomClient&, const DisconnectInfo& info) { ends[static_cast<std::size_t>(device)] = info; });
+  }
+
+  // Declared before the fixture, so it outlives the clients that write into it.
+  std::vector<std::optional<DisconnectInfo>> ends = std::vector<std::optional<DisconnectInfo>>(3);
   RoomFixture fixture{Config()};
 };
 
@@ -110,16 +118,15 @@ TEST_F(RoomAdmissionTest, ADeviceThatHasNotSignedInCannotJoin) {
 TEST_F(RoomAdmissionTest, APassUsedTwiceAtOnceKeepsOnlyTheNewerConnection) {
   const std::string room = SignIn(0) + "#1.4.2";
   const std::string pass = PassOf(0, room);
-  std::optional<DisconnectInfo> older;
-  fixture.Client(1)->OnDisconnected.Subscribe([&older](RoomClient&, const DisconnectInfo& info) { older = info; });
+  WatchEnds(1);
   fixture.Connect(1, room, WithPass(pass));
   fixture.harness.Step();
   fixture.Connect(2, room, WithPass(pass));
-  fixture.harness.StepUntil([&] { return older.has_value() && fixture.Client(2)->IsConnected(); }, 15,
+  fixture.harness.StepUntil([&] { return ends[1].has_value() && fixture.Client(2)->IsConnected(); }, 15,
                             "the newer connection replaces the older");
   fixture.harness.StepFor(1);
   EXPECT_EQ(fixture.harness.RoomServer().ClientCount(room), 1u);
-  EXPECT_THAT(older->message, HasSubstr("replaced by a newer connection"));
+  EXPECT_THAT(ends[1]->message, HasSubstr("replaced by a newer connection"));
 }
 
 TEST_F(RoomAdmissionTest, ADivorcedMatesUnexpiredPassIsRefused) {
@@ -142,15 +149,14 @@ TEST_F(RoomAdmissionTest, ADuosRoomHoldsOnlyItsTwoCurrentPlayers) {
   ASSERT_TRUE(Pair(1, SignIn(1), ownerCode));
   ASSERT_FALSE(Join(0, room).has_value());
   ASSERT_FALSE(Join(1, room).has_value());
-  std::optional<DisconnectInfo> removed;
-  fixture.Client(1)->OnDisconnected.Subscribe([&removed](RoomClient&, const DisconnectInfo& info) { removed = info; });
+  WatchEnds(1);
 
   // The old mate divorces but lingers in the room; the owner's new mate joins.
   RunFunction(1, "Divorce", Json::object());
   ASSERT_TRUE(Pair(2, SignIn(2), ownerCode));
   ASSERT_FALSE(Join(2, room).has_value());
-  fixture.harness.StepUntil([&] { return removed.has_value(); }, 5, "the old mate is dropped");
-  EXPECT_THAT(removed->message, HasSubstr("no longer one of the room's players"));
+  fixture.harness.StepUntil([&] { return ends[1].has_value(); }, 5, "the old mate is dropped");
+  EXPECT_THAT(ends[1]->message, HasSubstr("no longer one of the room's players"));
   EXPECT_EQ(fixture.harness.RoomServer().ClientCount(room), 2u);
   EXPECT_TRUE(fixture.Client(0)->IsConnected());
 }
