@@ -1,5 +1,6 @@
 #include "platform/room/EnetMemoryAccount.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <new>
 
@@ -25,8 +26,9 @@ void EnetMemoryAccount::SetCurrent(EnetMemoryAccount* account) {
 }
 
 void* EnetMemoryAccount::Allocate(std::size_t size) {
+  if (size > SIZE_MAX - sizeof(Header)) return nullptr;  // ENet reports it through its no-memory hook
   auto* header = static_cast<Header*>(std::malloc(sizeof(Header) + size));
-  if (!header) return nullptr;  // ENet reports it through its no-memory hook
+  if (!header) return nullptr;
   *header = {current, size};
   for (EnetMemoryAccount* account = current; account; account = account->parent) account->bytes += size;
   return header + 1;

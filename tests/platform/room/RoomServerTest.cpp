@@ -122,11 +122,11 @@ TEST(RoomServerTest, ARoomOutlivesItsClientsForTheGraceThenGoes) {
 
 TEST(RoomServerTest, AHelloWaitsForItsAdmissionAnswerAndIsRefusedWithoutOne) {
   std::vector<AdmissionReply> waiting;
+  std::optional<DisconnectInfo> unanswered;  // before the fixture: its clients write into it
   RoomFixture f(2, {},
                 {.admissionTimeout = 1, .admission = [&](const std::string&, const std::string&, AdmissionReply reply) {
                    waiting.push_back(std::move(reply));
                  }});
-  std::optional<DisconnectInfo> unanswered;
   f.Client(1)->OnDisconnected.Subscribe([&](RoomClient&, const DisconnectInfo& info) { unanswered = info; });
   f.Connect(0);
   f.Connect(1);
@@ -144,6 +144,27 @@ TEST(RoomServerTest, AHelloWaitsForItsAdmissionAnswerAndIsRefusedWithoutOne) {
   // An answer after the time-out admits no one.
   waiting[1]({.admitted = true});
   f.Settle(0.2);
+  EXPECT_EQ(f.harness.RoomServer().ClientCount("ABC234#1.4.2"), 1u);
+}
+
+TEST(RoomServerTest, AnOlderHelloAnsweredLastDoesNotReplaceThePlayersNewerConnection) {
+  std::vector<AdmissionReply> waiting;
+  std::optional<DisconnectInfo> older;  // before the fixture: its clients write into it
+  RoomFixture f(2, {}, {.admission = [&](const std::string&, const std::string&, AdmissionReply reply) {
+                  waiting.push_back(std::move(reply));
+                }});
+  f.Client(0)->OnDisconnected.Subscribe([&](RoomClient&, const DisconnectInfo& info) { older = info; });
+  f.Connect(0);
+  f.Settle(0.2);
+  f.Connect(1);
+  f.Settle(0.2);
+  ASSERT_EQ(waiting.size(), 2u);
+  waiting[1]({.admitted = true, .player = "P"});
+  waiting[0]({.admitted = true, .player = "P"});
+  f.Settle(0.2);
+  EXPECT_TRUE(f.Client(1)->IsConnected());
+  ASSERT_TRUE(older.has_value());
+  EXPECT_NE(older->message.find("a newer connection of this player"), std::string::npos) << older->message;
   EXPECT_EQ(f.harness.RoomServer().ClientCount("ABC234#1.4.2"), 1u);
 }
 
