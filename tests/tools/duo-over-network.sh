@@ -7,7 +7,6 @@ trap 'kill $(jobs -p) 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$wo
 export VANTREL_ROOM_TICKET_KEY="key-of-the-duo-over-network-test"
 
 "$vantrel" backend-server --port 0 --db "$work/backend.db" >"$work/backend.log" 2>&1 &
-"$vantrel" room-server --port 0 >"$work/room.log" 2>&1 &
 
 # Waits until a file holds a line matching the pattern; prints the first match.
 await() {
@@ -20,6 +19,7 @@ await() {
   return 1
 }
 backend="$(await "$work/backend.log" 'http://127.0.0.1:[0-9]+')"
+"$vantrel" room-server --port 0 --backend "$backend" >"$work/room.log" 2>&1 &
 roomPort="$(await "$work/room.log" 'UDP port [0-9]+' | grep -oE '[0-9]+$')"
 
 "$vantrel" device --backend "$backend" --room-server "127.0.0.1:$roomPort" --name A --seconds 15 >"$work/a.log" 2>&1 &

@@ -5,15 +5,22 @@
 
 #include "RoomTicketKey.h"
 #include "StopSignal.h"
-#include "platform/backend/RoomJoinTicket.h"
+#include "platform/backend/HttpBackendTransport.h"
+#include "platform/backend/RoomPassCheck.h"
 #include "platform/room/EnetServerTransport.h"
 #include "platform/room/RoomServer.h"
+
+namespace {
+// Seconds a pass check may wait for the backend; within the server's admission time-out.
+constexpr double PASS_CHECK_TIMEOUT = 3.0;
+}  // namespace
 
 CLI::App* AddRoomServerCommand(CLI::App& app, RoomServerOptions& options) {
   auto* command = app.add_subcommand("room-server", "Run a room server on UDP");
   command->add_option("--port", options.port, "UDP port to listen on (0: any free port)");
   command->add_option("--peer-timeout", options.peerTimeout, "Seconds of silence before a client is dropped")
       ->check(CLI::PositiveNumber);
+  command->add_option("--backend", options.backend, "Backend asked about every pass, http://HOST:PORT");
   command->add_option("--seconds", options.seconds, "Stop after this long (default: run until interrupted)");
   return command;
 }
@@ -21,8 +28,10 @@ CLI::App* AddRoomServerCommand(CLI::App& app, RoomServerOptions& options) {
 int RunRoomServer(const RoomServerOptions& options, std::ostream& out) {
   platform::room::RoomServerConfig config;
   config.peerTimeout = options.peerTimeout;
-  // Only a room's owner and recorded mate get in: the backend signs their tickets.
-  config.admission = platform::backend::RoomJoinTicket::MakeAdmissionHook(RoomTicketKey(out), WallClockUnixSeconds);
+  // Only a room's owner and recorded mate get in: the backend signs their passes and confirms them.
+  config.admission = platform::backend::RoomPassCheck::Make(
+      RoomTicketKey(out), WallClockUnixSeconds,
+      std::make_shared<platform::backend::HttpBackendTransport>(options.backend, PASS_CHECK_TIMEOUT));
   platform::room::EnetServerTransport transport(options.port);
   platform::room::RoomServer server(config, transport);
   out << "room server listening on UDP port " << transport.Port() << std::endl;

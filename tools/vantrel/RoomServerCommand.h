@@ -3,10 +3,13 @@
 #include <CLI/CLI.hpp>
 #include <cstdint>
 #include <iosfwd>
+#include <string>
 
 struct RoomServerOptions {
   std::uint16_t port = 7777;
   double peerTimeout = 5.0;
+  // The backend that signs the passes and confirms each one at admission.
+  std::string backend = "http://127.0.0.1:8080";
   // 0: until interrupted.
   double seconds = 0;
 };

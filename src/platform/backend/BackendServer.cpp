@@ -450,6 +450,8 @@ void BackendServer::RegisterCalls() {
   calls_["WriteEvents"] = {[this](CallContext& c) { return WriteEvents(c, true); }};
   calls_["AndroidDevicePushNotificationRegistration"] = {[this](CallContext& c) { return CallPushRegistration(c); }};
   calls_["GetRoomJoinTicket"] = {[this](CallContext& c) { return CallGetRoomJoinTicket(c); }};
+  // Asked by room servers, which hold no session: the proof made with the shared key stands for one.
+  calls_["CheckRoomJoinTicket"] = {[this](CallContext& c) { return CallCheckRoomJoinTicket(c); }, false};
 }
 
 Json BackendServer::CallSetProfileLanguage(CallContext& c) {
@@ -834,22 +836,41 @@ Json BackendServer::CallPushRegistration(CallContext& c) {
   return Json::object();
 }
 
+std::vector<std::string> BackendServer::RoomPlayers(const std::string& roomName) {
+  std::vector<std::string> players;
+  auto owner = data_->FindAccountByShortCode(roomName.substr(0, roomName.find('#')));
+  if (!owner) return players;
+  players.push_back(owner->id);
+  if (auto pairing = data_->PairingOf(owner->id)) players.push_back(pairing->MateOf(owner->id));
+  return players;
+}
+
 Json BackendServer::CallGetRoomJoinTicket(CallContext& c) {
   std::string room = Text(c.body, "RoomName", 1, 64);
-  std::string base = room.substr(0, room.find('#'));
-  auto account = data_->FindAccount(c.playerId);
-  bool allowed = account && base == account->shortCode;
-  if (!allowed && account) {
-    if (auto pairing = data_->PairingOf(c.playerId)) {
-      auto mate = data_->FindAccount(pairing->MateOf(c.playerId));
-      allowed = mate && base == mate->shortCode;
-    }
-  }
-  if (!allowed)
+  const std::vector<std::string> players = RoomPlayers(room);
+  if (std::ranges::find(players, c.playerId) == players.end())
     throw BackendCallError(BackendErrorCode::RoomAccessDenied, "the room belongs to neither you nor your mate");
   double expires = c.now + config_.roomTicketLifetime;
   return Json{{"Ticket", RoomJoinTicket::Sign(config_.roomTicketKey, room, c.playerId, expires)},
               {"Expires", IsoTime(expires)}};
+}
+
+// The pairing may have changed since the pass was signed: a divorced mate's pass no longer admits.
+Json BackendServer::CallCheckRoomJoinTicket(CallContext& c) {
+  std::string room = Text(c.body, "RoomName", 1, 64);
+  std::string ticket = Text(c.body, "Ticket", 1, 1024);
+  std::string proof = Text(c.body, "Proof", 1, 64);
+  if (!ConstantTimeEquals(proof, RoomJoinTicket::CheckProof(config_.roomTicketKey, room, ticket)))
+    throw BackendCallError(BackendErrorCode::NotAuthorized, "the check is not signed with the room-ticket key");
+  std::string reason;
+  std::string player;
+  if (!RoomJoinTicket::Verify(config_.roomTicketKey, room, ticket, c.now, reason, &player))
+    throw BackendCallError(BackendErrorCode::RoomAccessDenied, reason);
+  std::vector<std::string> players = RoomPlayers(room);
+  if (std::ranges::find(players, player) == players.end())
+    throw BackendCallError(BackendErrorCode::RoomAccessDenied,
+                           "the pass's player is no longer the room's owner or mate");
+  return Json{{"PlayerId", player}, {"Players", players}};
 }
 
 void BackendServer::LoadSeedFiles(bool replace) {

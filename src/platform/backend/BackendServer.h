@@ -196,6 +196,9 @@ class BackendServer {
   Json CallExecuteFunction(CallContext& context);
   Json CallPushRegistration(CallContext& context);
   Json CallGetRoomJoinTicket(CallContext& context);
+  Json CallCheckRoomJoinTicket(CallContext& context);
+  // The players a room "<code>#…" belongs to: the code's owner, then its mate when paired.
+  std::vector<std::string> RoomPlayers(const std::string& roomName);
 
   BackendConfig config_;
   BackendServerOptions options_;

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <stdexcept>
 #include <vector>
 
 #include "platform/backend/Hmac.h"
@@ -68,13 +67,8 @@ bool RoomJoinTicket::Verify(std::string_view key, std::string_view roomName, std
   return true;
 }
 
-RoomJoinTicket::AdmissionHook RoomJoinTicket::MakeAdmissionHook(std::string key, std::function<double()> clock) {
-  if (key.size() < 16) throw std::invalid_argument("RoomJoinTicket : the key must be at least 16 bytes");
-  if (!clock) throw std::invalid_argument("RoomJoinTicket : a clock is required");
-  return [key = std::move(key), clock = std::move(clock)](const std::string& roomName, const std::string& ticket,
-                                                          std::string& reason) {
-    return Verify(key, roomName, ticket, clock(), reason);
-  };
+std::string RoomJoinTicket::CheckProof(std::string_view key, std::string_view roomName, std::string_view ticket) {
+  return ToHex(HmacSha256(key, "room-ticket-check:" + ToHex(roomName) + "." + std::string(ticket)));
 }
 
 }  // namespace platform::backend

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -18,10 +17,8 @@ class RoomJoinTicket {
   static bool Verify(std::string_view key, std::string_view roomName, std::string_view ticket, double now,
                      std::string& reason, std::string* playerId = nullptr);
 
-  // The room server's admission hook: (room name, join ticket, reason) → admitted, checked against
-  // the key at the clock's time (Unix seconds).
-  using AdmissionHook = std::function<bool(const std::string&, const std::string&, std::string&)>;
-  static AdmissionHook MakeAdmissionHook(std::string key, std::function<double()> clock);
+  // What a room server sends beside a pass it asks the backend about, proving it holds the key.
+  static std::string CheckProof(std::string_view key, std::string_view roomName, std::string_view ticket);
 };
 
 }  // namespace platform::backend

@@ -5,6 +5,8 @@
 #include <mutex>
 #include <stdexcept>
 
+#include "platform/room/EnetMemoryAccount.h"
+
 namespace platform::room {
 
 namespace {
@@ -21,7 +23,9 @@ int& Users() {
 
 EnetLibrary::EnetLibrary() {
   std::lock_guard lock(Mutex());
-  if (Users()++ == 0 && enet_initialize() != 0) {
+  // Every block ENet allocates goes through the accounts, so a host can tell what its peers cost it.
+  const ENetCallbacks callbacks{&EnetMemoryAccount::Allocate, &EnetMemoryAccount::Free, nullptr};
+  if (Users()++ == 0 && enet_initialize_with_callbacks(ENET_VERSION, &callbacks) != 0) {
     --Users();
     throw std::runtime_error("ENet failed to initialise");
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <mutex>
 #include <stdexcept>
 
 namespace platform::room {
@@ -91,12 +92,23 @@ struct RoomServer::Connection {
   double opened = 0;
   double lastHeard = 0;
   bool said = false;  // any message handled yet
+  // Set by the hello: the room asked for, the order hellos arrived in, the admitted player.
+  std::string roomName;
+  std::uint64_t helloOrder = 0;
+  std::string player;
+  std::uint64_t check = 0;  // the admission check awaited, 0 for none
+  double checkStarted = 0;
   std::uint64_t nextSequence = 1;
   std::vector<Record> pending;
   std::size_t pendingBytes = 0;
   Outbox outRecords;
   Outbox outUnreliable;
   bool dirty = false;  // listed in dirty_ for this tick's flush
+};
+
+struct RoomServer::Answers {
+  std::mutex mutex;
+  std::vector<std::pair<std::uint64_t, AdmissionAnswer>> ready;
 };
 
 // What one client batch does: records for the others and answers for the sender.
@@ -121,6 +133,7 @@ RoomServer::RoomServer(RoomServerConfig config, ServerTransport& transport)
     : config_((config.Validate(), std::move(config))),
       transport_(transport),
       log_("room-server"),
+      answers_(std::make_shared<Answers>()),
       message_(std::make_unique<Message>()),
       outcome_(std::make_unique<Outcome>()),
       broadcast_(std::make_unique<Outbox>()) {
@@ -184,6 +197,8 @@ void RoomServer::Tick(double now) {
     }
   }
 
+  ApplyAnswers();
+
   // Silence and empty rooms are looked for ten times a second, not every tick.
   if (now_ >= nextScan_) {
     nextScan_ = now_ + SCAN_INTERVAL;
@@ -204,10 +219,14 @@ void RoomServer::Scan() {
   std::vector<std::pair<ConnectionId, std::string>> silent;
   for (auto& [id, connection] : connections_) {
     const double quiet = now_ - connection->lastHeard;
-    if (connection->room != nullptr && quiet > config_.peerTimeout)
+    if (connection->check != 0) {
+      if (now_ - connection->checkStarted > config_.admissionTimeout)
+        silent.emplace_back(id, "no admission answer within " + std::to_string(config_.admissionTimeout) + " s");
+    } else if (connection->room != nullptr && quiet > config_.peerTimeout) {
       silent.emplace_back(id, "timed out after " + std::to_string(config_.peerTimeout) + " s of silence");
-    else if (connection->room == nullptr && quiet > config_.helloTimeout)
+    } else if (connection->room == nullptr && quiet > config_.helloTimeout) {
       silent.emplace_back(id, "no hello within " + std::to_string(config_.helloTimeout) + " s");
+    }
   }
   // The table is unordered; drops happen in id order.
   std::sort(silent.begin(), silent.end());
@@ -276,27 +295,77 @@ void RoomServer::HandleHello(Connection& connection, const Message& message) {
     return;
   }
   connection.said = true;
-  auto refuse = [&](const std::string& reason) {
-    ++stats_.admissionsRefused;
-    log_.Warning("refused connection " + std::to_string(id) + " to '" + message.roomName + "': " + reason);
-    Drop(id, reason, true);
-  };
-  if (message.version != PROTOCOL_VERSION) return refuse("protocol version " + std::to_string(message.version));
-  if (message.roomName.empty()) return refuse("empty room name");
-  if (config_.admission) {
-    std::string reason;
-    if (!config_.admission(message.roomName, message.ticket, reason))
-      return refuse(reason.empty() ? "not admitted" : reason);
+  connection.roomName = message.roomName;
+  connection.helloOrder = nextHello_++;
+  if (message.version != PROTOCOL_VERSION)
+    return RefuseHello(connection, "protocol version " + std::to_string(message.version));
+  if (message.roomName.empty()) return RefuseHello(connection, "empty room name");
+  if (!config_.admission) return Admit(connection, {.admitted = true});
+  const std::uint64_t check = nextCheck_++;
+  connection.check = check;
+  connection.checkStarted = now_;
+  admitting_[check] = id;
+  config_.admission(message.roomName, message.ticket, [answers = answers_, check](AdmissionAnswer answer) {
+    std::lock_guard lock(answers->mutex);
+    answers->ready.emplace_back(check, std::move(answer));
+  });
+}
+
+void RoomServer::ApplyAnswers() {
+  std::vector<std::pair<std::uint64_t, AdmissionAnswer>> ready;
+  {
+    std::lock_guard lock(answers_->mutex);
+    ready.swap(answers_->ready);
   }
-  auto& slot = rooms_[message.roomName];
+  for (auto& [check, answer] : ready) {
+    auto awaited = admitting_.find(check);
+    if (awaited == admitting_.end()) continue;  // answered twice, or its connection is gone
+    const ConnectionId id = awaited->second;
+    admitting_.erase(awaited);
+    Connection& connection = *connections_.at(id);
+    connection.check = 0;
+    Admit(connection, std::move(answer));
+  }
+}
+
+void RoomServer::RefuseHello(Connection& connection, const std::string& reason) {
+  ++stats_.admissionsRefused;
+  log_.Warning("refused connection " + std::to_string(connection.id) + " to '" + connection.roomName + "': " + reason);
+  Drop(connection.id, reason, true);
+}
+
+void RoomServer::Admit(Connection& connection, AdmissionAnswer answer) {
+  if (!answer.admitted) return RefuseHello(connection, answer.reason.empty() ? "not admitted" : answer.reason);
+  connection.player = std::move(answer.player);
+  if (auto found = rooms_.find(connection.roomName); found != rooms_.end() && !connection.player.empty()) {
+    std::vector<std::pair<Connection*, bool>> leaving;  // member, replaced (else removed)
+    for (Connection* member : found->second->members) {
+      if (!answer.roomPlayers.empty() &&
+          std::ranges::find(answer.roomPlayers, member->player) == answer.roomPlayers.end())
+        leaving.emplace_back(member, false);
+      else if (member->player == connection.player && member->helloOrder > connection.helloOrder)
+        return RefuseHello(connection, "a newer connection of this player is in the room");
+      else if (member->player == connection.player)
+        leaving.emplace_back(member, true);
+    }
+    // Dropping the last member may discard the room: it is looked up again below.
+    for (auto [member, replaced] : leaving) {
+      ++(replaced ? stats_.replacedConnections : stats_.removedPlayers);
+      const std::string reason =
+          replaced ? "replaced by a newer connection of the same player" : "no longer one of the room's players";
+      log_.Info("dropping client " + std::to_string(member->clientId) + " of '" + connection.roomName + "': " + reason);
+      Drop(member->id, reason, true);
+    }
+  }
+  auto& slot = rooms_[connection.roomName];
   if (!slot) {
     slot = std::make_unique<Room>();
-    slot->name = message.roomName;
+    slot->name = connection.roomName;
     slot->created = now_;
-    log_.Info("room '" + message.roomName + "' created");
+    log_.Info("room '" + connection.roomName + "' created");
   }
   Room& room = *slot;
-  if (room.members.size() >= config_.maxClientsPerRoom) return refuse("room full");
+  if (room.members.size() >= config_.maxClientsPerRoom) return RefuseHello(connection, "room full");
   connection.room = &room;
   connection.clientId = room.nextClientId++;
   room.members.push_back(&connection);
@@ -838,6 +907,7 @@ void RoomServer::Drop(ConnectionId id, const std::string& reason, bool tellPeer)
   auto found = connections_.find(id);
   if (found == connections_.end()) return;
   Connection& connection = *found->second;
+  if (connection.check != 0) admitting_.erase(connection.check);
   if (tellPeer) {
     connection.outRecords.Clear();
     connection.outUnreliable.Clear();

@@ -19,6 +19,10 @@ namespace platform::room {
 struct RoomServerStats {
   std::uint64_t joins = 0;
   std::uint64_t admissionsRefused = 0;
+  // Older connections of a player dropped for its newer one.
+  std::uint64_t replacedConnections = 0;
+  // Members dropped because an admission no longer listed their player among the room's.
+  std::uint64_t removedPlayers = 0;
   std::uint64_t malformed = 0;
   std::uint64_t timeouts = 0;
   std::uint64_t refusedWrites = 0;
@@ -60,10 +64,15 @@ class RoomServer {
   struct Connection;
   struct Outcome;
   struct Outbox;
+  struct Answers;
 
   Connection& ConnectionFor(ConnectionId id);
   void HandleData(Connection& connection, std::span<const std::uint8_t> bytes);
   void HandleHello(Connection& connection, const Message& message);
+  // Applies the admission answers that arrived since the last tick.
+  void ApplyAnswers();
+  void Admit(Connection& connection, AdmissionAnswer answer);
+  void RefuseHello(Connection& connection, const std::string& reason);
   void HandleBatchPart(Connection& connection, Message& message);
   void HandleUnreliable(Connection& connection, const Message& message);
   // Applies the batch's records (the message's own, or the parts parked in pending).
@@ -104,6 +113,12 @@ class RoomServer {
   std::map<std::string, std::unique_ptr<Room>> rooms_;
   // Looked up for every message. Its order is unspecified: whatever depends on order sorts by id.
   std::unordered_map<ConnectionId, std::unique_ptr<Connection>> connections_;
+  // Admission checks awaited, by check id. Answers come through answers_, which a late answer
+  // may outlive the server in.
+  std::unordered_map<std::uint64_t, ConnectionId> admitting_;
+  std::shared_ptr<Answers> answers_;
+  std::uint64_t nextCheck_ = 1;
+  std::uint64_t nextHello_ = 1;
   TransportInbox inbox_;
   // The message being handed to the transport.
   WireWriter outgoing_;

@@ -3,18 +3,34 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace platform::room {
 
-// Decides whether a client may join a room; fills reason when it refuses.
+// What an admission check decided about one hello.
+struct AdmissionAnswer {
+  bool admitted = false;
+  // Why it refused.
+  std::string reason;
+  // The admitted player; empty when the check names no one. A room holds one connection per player.
+  std::string player;
+  // The only players the room may hold now; members not listed are dropped. Empty: no limit.
+  std::vector<std::string> roomPlayers;
+};
+
+// Decides whether a client may join a room. It gives its answer once, at once or later, from any
+// thread; the server applies it in its next tick.
+using AdmissionReply = std::function<void(AdmissionAnswer)>;
 using AdmissionCheck =
-    std::function<bool(const std::string& roomName, const std::string& joinTicket, std::string& reason)>;
+    std::function<void(const std::string& roomName, const std::string& joinTicket, AdmissionReply reply)>;
 
 struct RoomServerConfig {
   // A joined client silent this long is dropped (seconds).
   double peerTimeout = 5.0;
   // A connection that never says hello is dropped after this long.
   double helloTimeout = 5.0;
+  // A hello whose admission check has not answered this long after it is refused (seconds).
+  double admissionTimeout = 5.0;
   // An empty room and its models are kept this long, so a rejoining client finds them.
   double emptyRoomGrace = 30.0;
   std::size_t maxMessageBytes = 32 * 1024;

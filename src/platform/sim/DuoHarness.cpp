@@ -3,8 +3,9 @@
 #include <cmath>
 #include <sstream>
 
+#include "platform/backend/DirectBackendTransport.h"
 #include "platform/backend/EmbeddedBackend.h"
-#include "platform/backend/RoomJoinTicket.h"
+#include "platform/backend/RoomPassCheck.h"
 #include "platform/backend/RoomTicketProvider.h"
 #include "platform/engine/Engine.h"
 #include "platform/room/InProcessClientTransport.h"
@@ -28,20 +29,21 @@ DuoHarness::DuoHarness(HarnessConfig config) : config_((config.Validate(), std::
   network_ = std::make_unique<net::NetworkModel>(
       net::NetworkModelConfig{.seed = config_.seed * 0x9E3779B97F4A7C15ULL, .defaults = config_.network});
   roomTransport_ = std::make_unique<room::InProcessServerTransport>(*network_);
-  if (config_.roomAdmission) {
-    const double start = config_.utcStart.UnixSeconds();
-    config_.roomServer.admission = backend::RoomJoinTicket::MakeAdmissionHook(config_.backendConfig.roomTicketKey,
-                                                                              [this, start] { return start + now_; });
-  }
-  roomServer_ = std::make_unique<room::RoomServer>(config_.roomServer, *roomTransport_);
-  roomLinks_.resize(static_cast<std::size_t>(config_.devices));
+  const double start = config_.utcStart.UnixSeconds();
   if (config_.backend) {
     backend::BackendConfig backendConfig = config_.backendConfig;
     if (backendConfig.seed == 0) backendConfig.seed = config_.seed * 0xD1B54A32D192ED03ULL + 7;
-    const double start = config_.utcStart.UnixSeconds();
     backend_ = std::make_unique<backend::EmbeddedBackend>(
         *network_, std::move(backendConfig), [this, start] { return start + now_; }, config_.installBackend);
   }
+  // The room server asks the backend beside it about every pass, answered within the same tick.
+  if (config_.roomAdmission) {
+    config_.roomServer.admission = backend::RoomPassCheck::Make(
+        config_.backendConfig.roomTicketKey, [this, start] { return start + now_; },
+        std::make_shared<backend::DirectBackendTransport>(backend_->Server()));
+  }
+  roomServer_ = std::make_unique<room::RoomServer>(config_.roomServer, *roomTransport_);
+  roomLinks_.resize(static_cast<std::size_t>(config_.devices));
   for (int i = 0; i < config_.devices; ++i) {
     DeviceConfig device;
     device.name.assign(1, static_cast<char>('A' + i % 26));

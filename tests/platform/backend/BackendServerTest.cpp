@@ -1,14 +1,18 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "platform/backend/BackendData.h"
 #include "platform/backend/BackendServer.h"
 #include "platform/backend/BackendTestSupport.h"
+#include "platform/backend/DirectBackendTransport.h"
 #include "platform/backend/RoomJoinTicket.h"
+#include "platform/backend/RoomPassCheck.h"
 #include "platform/social/AndroidGamesService.h"
 
 namespace platform::backend {
 namespace {
 
+using ::testing::HasSubstr;
 using testing::ServerFixture;
 
 // Whether the text is `length` characters, each from the alphabet.
@@ -421,11 +425,39 @@ TEST(BackendServerRoomTickets, GrantedForOwnAndMateRoomsOnly) {
   EXPECT_EQ(f.ErrorOf("GetRoomJoinTicket", {{"RoomName", b.code + "#1.4.2"}}, a.ticket), "");
   EXPECT_EQ(f.ErrorOf("GetRoomJoinTicket", {{"RoomName", c.code + "#1.4.2"}}, a.ticket), "RoomAccessDenied");
   EXPECT_EQ(f.ErrorOf("GetRoomJoinTicket", {{"RoomName", a.code + "#1.4.2"}}, c.ticket), "RoomAccessDenied");
+}
 
-  auto admit = RoomJoinTicket::MakeAdmissionHook(key, [&] { return f.now; });
-  EXPECT_TRUE(admit(a.code + "#1.4.2", own["Ticket"], reason)) << reason;
-  EXPECT_FALSE(admit(a.code + "#1.4.2", "", reason));
-  EXPECT_EQ(reason, "no join ticket");
+TEST(BackendServerRoomTickets, APassAdmitsOnlyWhileItsPlayerStillBelongsToTheRoom) {
+  ServerFixture f;
+  auto owner = f.Login("player-a");
+  auto mate = f.Login("player-b");
+  f.server->WithStore(
+      [&](BackendStore& store) { BackendData(store, f.server->Config()).StorePairing(owner.id, mate.id, f.now); });
+  const std::string room = owner.code + "#1.4.2";
+  const std::string pass = f.Ok("GetRoomJoinTicket", {{"RoomName", room}}, mate)["Ticket"];
+  const std::string key = f.server->Config().roomTicketKey;
+  auto check = [&](const std::string& passKey, const std::string& ticket) {
+    std::optional<room::AdmissionAnswer> answer;
+    RoomPassCheck::Make(
+        passKey, [&] { return f.now; }, std::make_shared<DirectBackendTransport>(*f.server))(
+        room, ticket, [&](room::AdmissionAnswer a) { answer = std::move(a); });
+    return *answer;
+  };
+
+  room::AdmissionAnswer admitted = check(key, pass);
+  EXPECT_TRUE(admitted.admitted) << admitted.reason;
+  EXPECT_EQ(admitted.player, mate.id);
+  EXPECT_EQ(admitted.roomPlayers, (std::vector<std::string>{owner.id, mate.id}));
+  EXPECT_EQ(check(key, pass + "0").reason, "join ticket signature invalid");
+
+  // A room server without the key can neither forge a pass nor ask about one.
+  const Json unsigned_ = {{"RoomName", room}, {"Ticket", pass}, {"Proof", std::string(64, '0')}};
+  EXPECT_THAT(f.server->Handle("CheckRoomJoinTicket", unsigned_.dump(), "").Text(), HasSubstr("NotAuthorized"));
+
+  f.server->WithStore([&](BackendStore& store) { BackendData(store, f.server->Config()).ClearPairing(owner.id); });
+  const room::AdmissionAnswer divorced = check(key, pass);
+  EXPECT_FALSE(divorced.admitted);
+  EXPECT_THAT(divorced.reason, HasSubstr("RoomAccessDenied"));
 }
 
 TEST(BackendServerControls, UnparsableStoredTextIsServedNotThrownOn) {

@@ -319,10 +319,9 @@ TEST(RoomClientTest, AReconnectingClientRejoinsTheSameRoomWithItsClock) {
 }
 
 TEST(RoomClientTest, EveryEndOfAnAttemptRaisesExactlyOneCallback) {
-  RoomFixture f(1, {}, {.admission = [](const std::string& room, const std::string& ticket, std::string& reason) {
-                  if (ticket == "ticket-for-" + room) return true;
-                  reason = "bad ticket";
-                  return false;
+  RoomFixture f(1, {}, {.admission = [](const std::string& room, const std::string& ticket, AdmissionReply reply) {
+                  reply(ticket == "ticket-for-" + room ? AdmissionAnswer{.admitted = true}
+                                                       : AdmissionAnswer{.reason = "bad ticket"});
                 }});
   struct Case {
     const char* name;
@@ -369,9 +368,8 @@ TEST(RoomClientTest, EveryEndOfAnAttemptRaisesExactlyOneCallback) {
 TEST(RoomClientTest, AnAttemptStartedFromTheCallbackOfTheLastOneIsItsOwn) {
   int refusals = 0;
   std::vector<DisconnectReason> ends;
-  RoomFixture f(1, {}, {.admission = [&](const std::string&, const std::string&, std::string& reason) {
-                  reason = "not yet";
-                  return ++refusals > 2;
+  RoomFixture f(1, {}, {.admission = [&](const std::string&, const std::string&, AdmissionReply reply) {
+                  reply({.admitted = ++refusals > 2, .reason = "not yet"});
                 }});
   auto client = f.Client(0);
   client->OnDisconnected.Subscribe([&](RoomClient& c, const DisconnectInfo& info) {

@@ -120,9 +120,58 @@ TEST(RoomServerTest, ARoomOutlivesItsClientsForTheGraceThenGoes) {
   EXPECT_FALSE(f.harness.RoomServer().HasRoom("ABC234#1.4.2"));
 }
 
+TEST(RoomServerTest, AHelloWaitsForItsAdmissionAnswerAndIsRefusedWithoutOne) {
+  std::vector<AdmissionReply> waiting;
+  std::optional<DisconnectInfo> unanswered;  // before the fixture: its clients write into it
+  RoomFixture f(2, {},
+                {.admissionTimeout = 1, .admission = [&](const std::string&, const std::string&, AdmissionReply reply) {
+                   waiting.push_back(std::move(reply));
+                 }});
+  f.Client(1)->OnDisconnected.Subscribe([&](RoomClient&, const DisconnectInfo& info) { unanswered = info; });
+  f.Connect(0);
+  f.Connect(1);
+  f.Settle(0.5);
+  ASSERT_EQ(waiting.size(), 2u);
+  EXPECT_FALSE(f.Client(0)->IsConnected());
+
+  waiting[0]({.admitted = true});
+  f.Settle(0.2);
+  EXPECT_TRUE(f.Client(0)->IsConnected());
+  f.Settle(1);
+  ASSERT_TRUE(unanswered.has_value());
+  EXPECT_EQ(unanswered->reason, DisconnectReason::Refused);
+  EXPECT_NE(unanswered->message.find("no admission answer within"), std::string::npos) << unanswered->message;
+  // An answer after the time-out admits no one.
+  waiting[1]({.admitted = true});
+  f.Settle(0.2);
+  EXPECT_EQ(f.harness.RoomServer().ClientCount("ABC234#1.4.2"), 1u);
+}
+
+TEST(RoomServerTest, AnOlderHelloAnsweredLastDoesNotReplaceThePlayersNewerConnection) {
+  std::vector<AdmissionReply> waiting;
+  std::optional<DisconnectInfo> older;  // before the fixture: its clients write into it
+  RoomFixture f(2, {}, {.admission = [&](const std::string&, const std::string&, AdmissionReply reply) {
+                  waiting.push_back(std::move(reply));
+                }});
+  f.Client(0)->OnDisconnected.Subscribe([&](RoomClient&, const DisconnectInfo& info) { older = info; });
+  f.Connect(0);
+  f.Settle(0.2);
+  f.Connect(1);
+  f.Settle(0.2);
+  ASSERT_EQ(waiting.size(), 2u);
+  waiting[1]({.admitted = true, .player = "P"});
+  waiting[0]({.admitted = true, .player = "P"});
+  f.Settle(0.2);
+  EXPECT_TRUE(f.Client(1)->IsConnected());
+  ASSERT_TRUE(older.has_value());
+  EXPECT_NE(older->message.find("a newer connection of this player"), std::string::npos) << older->message;
+  EXPECT_EQ(f.harness.RoomServer().ClientCount("ABC234#1.4.2"), 1u);
+}
+
 TEST(RoomServerTest, ConfigurationIsCheckedOnce) {
   EXPECT_THROW(RoomServerConfig{.peerTimeout = 0}.Validate(), std::invalid_argument);
   EXPECT_THROW(RoomServerConfig{.maxMessageBytes = 10}.Validate(), std::invalid_argument);
+  EXPECT_THROW(RoomServerConfig{.admissionTimeout = 0}.Validate(), std::invalid_argument);
   EXPECT_THROW(RoomClientConfig{.maxClockSlew = 0}.Validate(), std::invalid_argument);
   EXPECT_NO_THROW(RoomServerConfig{}.Validate());
 }
