@@ -24,5 +24,5 @@ set(VANTREL_PLATFORM_LAYERS
 
 # The game's folders: the platform includes none of them, and no include cycle may cross them.
 set(VANTREL_GAME_FOLDERS app online combat run progression clockrun cloud scenes)
-# The composition root, which may include every game folder it starts.
+# The composition root (a class, or a folder when it ends in "/"), which may include every game folder it starts.
 set(VANTREL_COMPOSITION_ROOTS "app/AppController" "scenes/")
