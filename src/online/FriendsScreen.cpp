@@ -29,7 +29,7 @@ void FriendsScreen::MateConnected() {}
 void FriendsScreen::PairingRequestDone(UserDataManager::PairingResultEnum pairingResult, const std::string& shortId) {
   if (pairingResult != UserDataManager::PairingResultEnum::Success) return;
   platform::Device& device = platform::Device::Current();
-  PairingHistory history = ReadPairingHistory(device.GetPrefs());
+  PairingHistory history = ReadPairingHistory(platform::Prefs::Current());
   history[shortId] = device.GetTime().UtcNow();
-  device.GetPrefs().SetString(PAIRING_HISTORY_KEY, platform::ToJsonText(history));
+  platform::Prefs::Current().SetString(PAIRING_HISTORY_KEY, platform::ToJsonText(history));
 }

@@ -39,7 +39,8 @@ void LobbyCarPortraitsHandler::SetPortraitActive(bool active) {
 void LobbyCarPortraitsHandler::Update() {
   if (!Input::GetMouseButtonDown(0) || !_camera) return;
   auto pointer = Input::MousePosition();
-  auto hit = platform::physics::Physics::RaycastFromScreen(*_camera, {pointer.x, pointer.y}, _mask);
+  auto hit = platform::physics::Physics::Raycast(_camera->ScreenPointToRay(pointer),
+                                                 platform::physics::Physics::INFINITE_DISTANCE, _mask);
   if (!hit) {
     if (_driver) _driver->HideKickPanel();
     if (_shooter) _shooter->HideKickPanel();

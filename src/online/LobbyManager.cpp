@@ -49,7 +49,7 @@ platform::Ref<LobbyManager> Lock(const std::weak_ptr<LobbyManager>& weak) {
 }
 
 platform::Prefs& Prefs() {
-  return platform::Device::Current().GetPrefs();
+  return platform::Prefs::Current();
 }
 std::optional<PairedWithData>& RecordedPairing() {
   return UserDataManager::userData->pairedWith;

@@ -7,7 +7,7 @@
 namespace {
 
 platform::Prefs& Store() {
-  return platform::Device::Current().GetPrefs();
+  return platform::Prefs::Current();
 }
 
 template <class E>

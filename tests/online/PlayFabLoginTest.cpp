@@ -12,7 +12,7 @@ namespace online::testing {
 namespace {
 
 std::string Pref(OnlineFixture& f, const char* key) {
-  return f.On(0, [&] { return platform::Device::Current().GetPrefs().GetString(key); });
+  return f.On(0, [&] { return platform::Prefs::Current().GetString(key); });
 }
 
 TEST(PlayFabLoginTest, AFirstStartSignsInAsAGuestWithAPrivateIdAndAShortShownName) {

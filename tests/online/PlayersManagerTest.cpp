@@ -10,7 +10,7 @@ namespace online::testing {
 namespace {
 
 std::string Stored(RoomDuo& duo, int device, const std::string& key) {
-  return duo.On(device, [&] { return platform::Device::Current().GetPrefs().GetString(key, "<none>"); });
+  return duo.On(device, [&] { return platform::Prefs::Current().GetString(key, "<none>"); });
 }
 
 TEST(PlayersManagerTest, AFirstConnectionCreatesTheLocalPlayerAndAdoptsTheMateWithOppositeColours) {

@@ -14,7 +14,7 @@ const std::string GARAGE_TAB = "AppRoot/Lobby/LobbyScreen/LobbyCanvas/GarageTab"
 const std::string SELECT_BUTTON = GARAGE_TAB + "/SelectButton";
 
 std::string StoredCar(LobbyDuo& duo, int device) {
-  return duo.On(device, [] { return platform::Device::Current().GetPrefs().GetString("selected_car", "<none>"); });
+  return duo.On(device, [] { return platform::Prefs::Current().GetString("selected_car", "<none>"); });
 }
 std::string ShownCar(LobbyDuo& duo, int device) {
   return duo.Lobby(device).CurrentCarName().value_or("<none>");
@@ -64,7 +64,7 @@ TEST(LobbyCarChoiceTest, AtPairingTheCarLaterInTheListHoldsForBoth) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     LobbyDuo duo(2, [&](int device, LobbyManager&) {
-      platform::Device::Current().GetPrefs().SetString("selected_car", device == 0 ? c.ownerStored : c.guestStored);
+      platform::Prefs::Current().SetString("selected_car", device == 0 ? c.ownerStored : c.guestStored);
     });
     duo.PairByCode(1, 0);
     duo.harness->StepFor(1);
@@ -83,7 +83,7 @@ TEST(LobbyCarChoiceTest, AtPairingTheCarLaterInTheListHoldsForBoth) {
 // The run builds the room owner's replicated car, and each device uploads its own choice with the score.
 TEST(LobbyCarChoiceTest, ACarPickedByTheGuestIsShownOnBothLobbiesUsedByTheRunAndUploaded) {
   LobbyDuo duo(2, [](int device, LobbyManager&) {
-    if (device == 0) platform::Device::Current().GetPrefs().SetString("selected_car", "Car_04");
+    if (device == 0) platform::Prefs::Current().SetString("selected_car", "Car_04");
   });
   duo.PairByCode(1, 0);
   duo.On(0, [&] { duo.Lobby(0)._screensManager->HideAllScreens(); });
@@ -118,8 +118,7 @@ TEST(LobbyCarChoiceTest, ACarPickedByTheGuestIsShownOnBothLobbiesUsedByTheRunAnd
 
 // The two picks cross on the way; the later one (the owner's on a tie) holds for both, and stays.
 TEST(LobbyCarChoiceTest, TwoPicksInOneFrameSettleOnOneCarOnBothDevices) {
-  LobbyDuo duo(2,
-               [](int, LobbyManager&) { platform::Device::Current().GetPrefs().SetString("selected_car", "Car_04"); });
+  LobbyDuo duo(2, [](int, LobbyManager&) { platform::Prefs::Current().SetString("selected_car", "Car_04"); });
   duo.PairByCode(1, 0);
   Garage owner{duo, 0};
   Garage guest{duo, 1};

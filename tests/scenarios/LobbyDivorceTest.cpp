@@ -215,7 +215,7 @@ namespace {
 // A player whose mate dissolved the duo while the app was closed is told once, with the stored name.
 TEST(LobbyDivorceTest, APlayerKickedWhileAwayIsToldOnceAtStart) {
   LobbyDuo duo(1, [](int, LobbyManager&) {
-    auto& prefs = platform::Device::Current().GetPrefs();
+    auto& prefs = platform::Prefs::Current();
     prefs.SetInt(LobbyManager::HAS_BEEN_PAIRED_AT_LEAST_ONCE, 1);
     prefs.SetString(LobbyManager::LAST_PAIRED_MATE_NAME, "Old Mate");
   });
@@ -223,9 +223,7 @@ TEST(LobbyDivorceTest, APlayerKickedWhileAwayIsToldOnceAtStart) {
   EXPECT_TRUE(duo.PopupShows(0, "You have been removed from your group with  Old Mate"));
   EXPECT_FALSE(duo.Player(0).IsVisible(CODE_FIELD));
   EXPECT_EQ(duo.Lobby(0).LastPairedMateName(), std::nullopt);
-  EXPECT_EQ(
-      duo.On(0, [] { return platform::Device::Current().GetPrefs().GetString(LobbyManager::LAST_PAIRED_MATE_NAME); }),
-      "");
+  EXPECT_EQ(duo.On(0, [] { return platform::Prefs::Current().GetString(LobbyManager::LAST_PAIRED_MATE_NAME); }), "");
 }
 
 TEST(LobbyDivorceTest, AFirstLaunchAsksForALookThenForAMate) {

@@ -51,8 +51,7 @@ TEST(LobbyPairingTest, ASuccessfulPairingRequestIsKeptInTheDevicesPairingHistory
   duo.WaitUntil([&] { return duo.Player(1).IsVisible(WRONG_CODE); }, "the refusal");
   duo.PairByCode(1, 0);
   auto history = [&](int device) {
-    return duo.On(device,
-                  [] { return platform::Device::Current().GetPrefs().GetString(FriendsScreen::PAIRING_HISTORY_KEY); });
+    return duo.On(device, [] { return platform::Prefs::Current().GetString(FriendsScreen::PAIRING_HISTORY_KEY); });
   };
   const auto kept = platform::FromJsonText<platform::OrderedMap<std::string, platform::DateTime>>(history(1));
   ASSERT_EQ(kept.Size(), 1u);

@@ -46,7 +46,7 @@ platform::Routine AudioManager::InitializeRoutine() {
   }
   _initializing = false;
   _isInitialized = true;
-  platform::Prefs& prefs = platform::Device::Current().GetPrefs();
+  platform::Prefs& prefs = platform::Prefs::Current();
   _musicBus.SetVolume(prefs.GetFloat(MUSIC_VOLUME, DEFAULT_SOUND_VOLUME));
   _soundsBus.SetVolume(prefs.GetFloat(FX_VOLUME, DEFAULT_SOUND_VOLUME));
   OnAudioManagerInitialized->Invoke();

@@ -7,7 +7,6 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
-#include "platform/prefs/Prefs.h"
 
 namespace platform {
 namespace {
@@ -33,8 +32,6 @@ Device::Device(DeviceConfig config)
   Scope scope(*this);
   time_ = std::make_unique<Time>(config_.utcStart, config_.fixedDeltaTime);
   random_ = std::make_unique<Random>(NextSeed());
-  prefs_ = std::make_unique<Prefs>(
-      config_.dataFolder.empty() ? std::filesystem::path() : config_.dataFolder / "prefs.json", log_);
   coroutines_ = std::make_unique<CoroutineRegistry>();
   engine_ = std::make_unique<Engine>(*time_, log_);
 }

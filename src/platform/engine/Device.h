@@ -19,14 +19,13 @@ namespace platform {
 class Engine;
 class Time;
 class Random;
-class Prefs;
 class CoroutineRegistry;
 
 struct DeviceConfig {
   std::string name = "device";
   // Root of every random draw on the device; production hosts draw it from OS entropy.
   std::uint64_t seed = 1;
-  // Where the settings store keeps its file; empty keeps it in memory.
+  // Where the device keeps its files (the settings store's among them); empty keeps them in memory.
   std::filesystem::path dataFolder;
   std::string version = VANTREL_VERSION;
   std::string identifier = "com.vantrel.game";
@@ -72,7 +71,6 @@ class Device {
   Random& GetRandom() { return *random_; }
   Application& GetApplication() { return application_; }
   Engine& GetEngine() { return *engine_; }
-  Prefs& GetPrefs() { return *prefs_; }
   CoroutineRegistry& Coroutines() { return *coroutines_; }
 
   // Queues work for the start of the device's next frame; safe from any thread.
@@ -98,7 +96,6 @@ class Device {
   Application application_;
   std::unique_ptr<Time> time_;
   std::unique_ptr<Random> random_;
-  std::unique_ptr<Prefs> prefs_;
   std::unique_ptr<CoroutineRegistry> coroutines_;
   std::unique_ptr<Engine> engine_;
   std::uint64_t seedState_;

@@ -33,7 +33,7 @@ Vector3 BoxCollider::ClosestPoint(Vector3 position) const {
   return worldCenter + rotation * box.ClosestPoint(local);
 }
 
-std::optional<RaycastHit> BoxCollider::RaycastShape(const render::Ray& ray, float maxDistance) const {
+std::optional<RaycastHit> BoxCollider::RaycastShape(const Ray& ray, float maxDistance) const {
   const Transform& transform = GetTransform();
   Quaternion rotation = transform.Rotation();
   Vector3 half = Vector3::Scale(Abs(transform.LossyScale()), size) * 0.5f;

@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Ray.h"
 #include "platform/physics/Bounds.h"
 #include "platform/physics/RaycastHit.h"
-#include "platform/render/Ray.h"
 
 namespace platform::physics {
 
@@ -20,13 +20,12 @@ class Collider : public Component {
   // The point of the shape nearest to a world position (the position itself inside).
   virtual Vector3 ClosestPoint(Vector3 position) const = 0;
   // The first hit of the ray within maxDistance, when there is one; a ray starting inside misses.
-  std::optional<RaycastHit> Raycast(const render::Ray& ray,
-                                    float maxDistance = std::numeric_limits<float>::infinity()) const {
+  std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = std::numeric_limits<float>::infinity()) const {
     return RaycastShape(ray, maxDistance);
   }
 
  protected:
-  virtual std::optional<RaycastHit> RaycastShape(const render::Ray& ray, float maxDistance) const = 0;
+  virtual std::optional<RaycastHit> RaycastShape(const Ray& ray, float maxDistance) const = 0;
 };
 
 }  // namespace platform::physics

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "platform/engine/DeviceLocal.h"
-#include "platform/render/UnknownNameLog.h"
+#include "platform/engine/UnknownNameLog.h"
 
 namespace platform::physics {
 namespace {
@@ -30,7 +30,7 @@ int LayerMask::NameToLayer(const std::string& name) {
   for (int i = 0; i < LAYER_COUNT; ++i) {
     if (!name.empty() && names[static_cast<std::size_t>(i)] == name) return i;
   }
-  render::LogUnknownOnce("layer", name, "LayerMask::NameToLayer");
+  LogUnknownOnce("layer", name, "LayerMask::NameToLayer");
   return -1;
 }
 

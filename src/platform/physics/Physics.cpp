@@ -11,7 +11,7 @@ Ref<SceneObject> RaycastHit::Object() const {
   return collider ? collider->GetSceneObjectRef() : Ref<SceneObject>();
 }
 
-std::vector<RaycastHit> Physics::RaycastAll(const render::Ray& ray, float maxDistance, LayerMask mask,
+std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, LayerMask mask,
                                             QueryTriggerInteraction triggers) {
   std::vector<RaycastHit> hits;
   CurrentEngine().ForEachObject([&](SceneObject& object) {
@@ -27,16 +27,11 @@ std::vector<RaycastHit> Physics::RaycastAll(const render::Ray& ray, float maxDis
   return hits;
 }
 
-std::optional<RaycastHit> Physics::Raycast(const render::Ray& ray, float maxDistance, LayerMask mask,
+std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, LayerMask mask,
                                            QueryTriggerInteraction triggers) {
   auto hits = RaycastAll(ray, maxDistance, mask, triggers);
   if (hits.empty()) return std::nullopt;
   return hits.front();
-}
-
-std::optional<RaycastHit> Physics::RaycastFromScreen(const render::Camera& camera, Vector2 screenPoint,
-                                                     LayerMask mask) {
-  return Raycast(camera.ScreenPointToRay(screenPoint), INFINITE_DISTANCE, mask);
 }
 
 }  // namespace platform::physics

@@ -4,11 +4,9 @@
 #include <optional>
 #include <vector>
 
-#include "platform/engine/Vector2.h"
+#include "platform/engine/Ray.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/RaycastHit.h"
-#include "platform/render/Camera.h"
-#include "platform/render/Ray.h"
 
 namespace platform::physics {
 
@@ -21,16 +19,13 @@ class Physics {
 
   // The nearest hit of enabled colliders on active objects in the mask's layers; on a tie the first in
   // hierarchy order. A ray starting inside a shape does not hit it.
-  static std::optional<RaycastHit> Raycast(const render::Ray& ray, float maxDistance = INFINITE_DISTANCE,
+  static std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = INFINITE_DISTANCE,
                                            LayerMask mask = LayerMask::DefaultRaycastLayers(),
                                            QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide);
   // Every hit, nearest first.
-  static std::vector<RaycastHit> RaycastAll(const render::Ray& ray, float maxDistance = INFINITE_DISTANCE,
+  static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = INFINITE_DISTANCE,
                                             LayerMask mask = LayerMask::DefaultRaycastLayers(),
                                             QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide);
-  // The ray from a camera through a screen point (pixels), unlimited length.
-  static std::optional<RaycastHit> RaycastFromScreen(const render::Camera& camera, Vector2 screenPoint,
-                                                     LayerMask mask = LayerMask::DefaultRaycastLayers());
 };
 
 }  // namespace platform::physics

@@ -25,7 +25,7 @@ Vector3 SphereCollider::ClosestPoint(Vector3 position) const {
   return worldCenter + offset.Normalized() * r;
 }
 
-std::optional<RaycastHit> SphereCollider::RaycastShape(const render::Ray& ray, float maxDistance) const {
+std::optional<RaycastHit> SphereCollider::RaycastShape(const Ray& ray, float maxDistance) const {
   Vector3 worldCenter = GetTransform().TransformPoint(center);
   float r = WorldRadius();
   Vector3 toOrigin = ray.origin - worldCenter;

@@ -15,7 +15,7 @@ class SphereCollider : public Collider {
   Vector3 ClosestPoint(Vector3 position) const override;
 
  protected:
-  std::optional<RaycastHit> RaycastShape(const render::Ray& ray, float maxDistance) const override;
+  std::optional<RaycastHit> RaycastShape(const Ray& ray, float maxDistance) const override;
 };
 
 }  // namespace platform::physics

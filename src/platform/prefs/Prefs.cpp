@@ -7,6 +7,7 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/engine/Device.h"
 #include "platform/json/Json.h"
 #include "platform/prefs/DurableFile.h"
 
@@ -14,6 +15,12 @@ namespace platform {
 namespace {
 
 constexpr int FORMAT_VERSION = 1;
+
+DeviceLocal<Prefs> store([] {
+  Device& device = Device::Current();
+  const auto& folder = device.Config().dataFolder;
+  return std::make_unique<Prefs>(folder.empty() ? std::filesystem::path() : folder / "prefs.json", device.GetLog());
+});
 
 struct StoredValue {
   std::string type;
@@ -73,6 +80,10 @@ float DecodeFloat(const Json& json, const JsonPath& path) {
 }
 
 }  // namespace
+
+Prefs& Prefs::Current() {
+  return store.Get();
+}
 
 Prefs::Prefs(std::filesystem::path file, Logger& log) : file_(std::move(file)), log_(log) {
   if (!file_.empty()) Load();

@@ -15,6 +15,10 @@ namespace platform {
 // first-write order; a non-finite float is stored as "NaN", "Infinity" or "-Infinity".
 class Prefs {
  public:
+  // The current device's store, kept in "prefs.json" of its data folder (in memory without one);
+  // loaded on first use.
+  static Prefs& Current();
+
   // An empty path keeps the values in memory only. Otherwise loads the file; a corrupt or unreadable
   // one is logged as an error, moved aside to "<name>.corrupt-N", and the store starts empty.
   explicit Prefs(std::filesystem::path file, Logger& log);

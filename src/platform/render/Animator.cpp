@@ -6,9 +6,9 @@
 #include "platform/engine/Device.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/UnknownNameLog.h"
 #include "platform/render/AnimationEventReceiver.h"
 #include "platform/render/Shader.h"
-#include "platform/render/UnknownNameLog.h"
 
 namespace platform::render {
 namespace {

@@ -3,9 +3,9 @@
 #include <array>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Ray.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
-#include "platform/render/Ray.h"
 
 namespace platform::render {
 

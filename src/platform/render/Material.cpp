@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "platform/engine/Device.h"
-#include "platform/render/UnknownNameLog.h"
+#include "platform/engine/UnknownNameLog.h"
 
 namespace platform::render {
 

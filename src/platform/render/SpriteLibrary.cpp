@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "platform/engine/DeviceLocal.h"
-#include "platform/render/UnknownNameLog.h"
+#include "platform/engine/UnknownNameLog.h"
 
 namespace platform::render {
 namespace {

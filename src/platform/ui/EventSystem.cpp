@@ -112,8 +112,7 @@ PointerHit EventSystem::RaycastAt(Vector2 position) const {
   }
   auto camera = render::Camera::Main();
   if (!camera) return hit;
-  if (auto physical =
-          physics::Physics::RaycastFromScreen(*camera, position, physics::LayerMask::DefaultRaycastLayers())) {
+  if (auto physical = physics::Physics::Raycast(camera->ScreenPointToRay(position))) {
     hit.object = physical->Object();
     hit.camera = camera;
     hit.worldPosition = physical->point;

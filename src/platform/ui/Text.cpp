@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/engine/UnknownNameLog.h"
 #include "platform/render/SpriteLibrary.h"
-#include "platform/render/UnknownNameLog.h"
 #include "platform/ui/StyleSheet.h"
 
 namespace platform::ui {
@@ -33,7 +33,7 @@ void Text::Layout() {
   const StyleSheet& sheet = StyleSheet::Current();
   std::erase_if(layout_.styles, [&](const std::string& style) {
     if (sheet.Has(style)) return false;
-    render::LogUnknownOnce("text style", style, "Text::SetText");
+    LogUnknownOnce("text style", style, "Text::SetText");
     return true;
   });
   for (auto& span : layout_.spans) {
@@ -42,7 +42,7 @@ void Text::Layout() {
   const auto& sprites = render::SpriteLibrary::Current();
   std::erase_if(layout_.sprites, [&](const std::string& sprite) {
     if (sprites.Has(sprite)) return false;
-    render::LogUnknownOnce("sprite", sprite, "Text::SetText");
+    LogUnknownOnce("sprite", sprite, "Text::SetText");
     return true;
   });
 }

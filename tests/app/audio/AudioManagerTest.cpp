@@ -53,7 +53,7 @@ class AudioManagerVolumeTest : public AudioManagerTest, public ::testing::WithPa
 
 TEST_P(AudioManagerVolumeTest, AppliesTheStoredVolumesWhenReady) {
   const VolumeCase& c = GetParam();
-  platform::Prefs& prefs = fixture.device.GetPrefs();
+  platform::Prefs& prefs = platform::Prefs::Current();
   if (c.music) prefs.SetFloat(AudioManager::MUSIC_VOLUME, *c.music);
   if (c.fx) prefs.SetFloat(AudioManager::FX_VOLUME, *c.fx);
   AudioManager::Initialize();

@@ -23,7 +23,7 @@ class PhysicsTest : public ::testing::Test {
   }
 
   DeviceFixture fixture;
-  render::Ray forward{{0, 0, 0}, {0, 0, 1}};
+  Ray forward{{0, 0, 0}, {0, 0, 1}};
 };
 
 TEST_F(PhysicsTest, NearestHitWinsWithPointNormalAndDistance) {
@@ -74,7 +74,7 @@ TEST_F(PhysicsTest, TurnedAndScaledBoxesAndRaysFromInside) {
   EXPECT_NEAR(hit->distance, 10 - std::sqrt(2.0f), 1e-4);
   EXPECT_NEAR(box->GetBounds().extents.x, std::sqrt(2.0f), 1e-4);
 
-  render::Ray inside{{0, 0, 10}, {0, 0, 1}};
+  Ray inside{{0, 0, 10}, {0, 0, 1}};
   EXPECT_FALSE(box->Raycast(inside).has_value());
   Vector3 closest = box->ClosestPoint({0, 0, 0});
   EXPECT_NEAR(closest.z, 10 - std::sqrt(2.0f), 1e-4);
@@ -88,10 +88,10 @@ TEST_F(PhysicsTest, CameraRayThroughAScreenPointFindsTheObjectDrawnThere) {
   auto target = Box("Driver", {3, 2, 5});
   Box("Shooter", {-3, 2, 5});
   Vector3 screen = camera->WorldToScreenPoint({3, 2, 5});
-  auto hit = physics::Physics::RaycastFromScreen(*camera, {screen.x, screen.y});
+  auto hit = physics::Physics::Raycast(camera->ScreenPointToRay(screen));
   ASSERT_TRUE(hit.has_value());
   EXPECT_TRUE(hit->collider == target);
-  EXPECT_FALSE(physics::Physics::RaycastFromScreen(*camera, {500, 1900}).has_value());
+  EXPECT_FALSE(physics::Physics::Raycast(camera->ScreenPointToRay(Vector2{500, 1900})).has_value());
 }
 
 TEST_F(PhysicsTest, LayerNamesArePerDeviceAndUnknownNamesAreLogged) {

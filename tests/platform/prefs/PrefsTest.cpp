@@ -9,8 +9,10 @@
 #include <iterator>
 #include <limits>
 #include <set>
+#include <stdexcept>
 #include <string>
 
+#include "platform/engine/Device.h"
 #include "platform/prefs/Prefs.h"
 
 namespace platform {
@@ -243,6 +245,28 @@ TEST_F(PrefsFile, LeavesNoTemporaryFileBehind) {
   prefs.DeleteKey("a");
   EXPECT_EQ(Names(), std::set<std::string>{"prefs.json"});
   EXPECT_EQ(log_.Count(LogType::Error), 0);
+}
+
+TEST_F(PrefsFile, EachDeviceHasItsOwnStoreInItsDataFolder) {
+  Device a(DeviceConfig{.name = "A", .dataFolder = root_ / "device"});
+  Device b(DeviceConfig{.name = "B"});
+  {
+    Device::Scope scope(a);
+    Prefs::Current().SetInt("inverted_shooting", 1);
+    EXPECT_EQ(&Prefs::Current(), &Prefs::Current());
+  }
+  {
+    Device::Scope scope(b);
+    EXPECT_FALSE(Prefs::Current().HasKey("inverted_shooting"));
+  }
+  Device again(DeviceConfig{.name = "A again", .dataFolder = root_ / "device"});
+  Device::Scope scope(again);
+  EXPECT_EQ(Prefs::Current().GetInt("inverted_shooting"), 1);
+  EXPECT_EQ(Names(), std::set<std::string>{"prefs.json"});
+}
+
+TEST(PrefsDevice, OutsideAnyDeviceTheStoreFailsLoudly) {
+  EXPECT_THROW(Prefs::Current(), std::logic_error);
 }
 
 }  // namespace

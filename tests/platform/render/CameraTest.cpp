@@ -21,7 +21,7 @@ class CameraTest : public ::testing::Test {
 };
 
 TEST_F(CameraTest, ScreenCentreLooksAlongTheCameraForward) {
-  render::Ray ray = camera->ScreenPointToRay(Vector2{500, 250});
+  Ray ray = camera->ScreenPointToRay(Vector2{500, 250});
   EXPECT_TRUE(ray.direction == camera->Forward());
   Vector3 screen = camera->WorldToScreenPoint(camera->GetTransform().Position() + camera->Forward() * 7);
   EXPECT_NEAR(screen.x, 500, 1e-3);
@@ -33,7 +33,7 @@ TEST_F(CameraTest, RayThroughAProjectedPointPassesThroughIt) {
   for (Vector3 world : {Vector3{3, 2, 12}, Vector3{-4, 5, 20}, Vector3{1, -1, 8}}) {
     Vector3 screen = camera->WorldToScreenPoint(world);
     ASSERT_GT(screen.z, 0);
-    render::Ray ray = camera->ScreenPointToRay(screen);
+    Ray ray = camera->ScreenPointToRay(screen);
     Vector3 toPoint = world - ray.origin;
     float along = Vector3::Dot(toPoint, ray.direction);
     EXPECT_LT((ray.GetPoint(along) - world).Magnitude(), 1e-3f);

@@ -1,11 +1,11 @@
-#include "platform/render/UnknownNameLog.h"
+#include "platform/engine/UnknownNameLog.h"
 
 #include <set>
 #include <string>
 
 #include "platform/engine/Device.h"
 
-namespace platform::render {
+namespace platform {
 namespace {
 
 DeviceLocal<std::set<std::string>> reported;
@@ -20,4 +20,4 @@ bool LogUnknownOnce(std::string_view kind, std::string_view name, std::string_vi
   return true;
 }
 
-}  // namespace platform::render
+}  // namespace platform

@@ -2,7 +2,7 @@
 
 #include "platform/engine/Vector3.h"
 
-namespace platform::render {
+namespace platform {
 
 // A half-line from origin along a unit direction.
 struct Ray {
@@ -12,4 +12,4 @@ struct Ray {
   Vector3 GetPoint(float distance) const { return origin + direction * distance; }
 };
 
-}  // namespace platform::render
+}  // namespace platform

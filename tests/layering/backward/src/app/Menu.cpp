@@ -1,0 +1,3 @@
+#include "app/Menu.h"
+
+#include "online/Lobby.h"

@@ -1,0 +1,4 @@
+#include "online/Lobby.h"
+
+#include "app/AppController.h"
+#include "app/Menu.h"

@@ -1,0 +1,3 @@
+#include "platform/physics/Body.h"
+
+#include "app/Menu.h"

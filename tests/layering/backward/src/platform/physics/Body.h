@@ -1,0 +1,4 @@
+#pragma once
+
+#include "platform/engine/Clock.h"
+#include "platform/render/Ray.h"

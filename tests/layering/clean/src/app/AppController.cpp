@@ -1,0 +1,3 @@
+#include "app/AppController.h"
+
+#include "online/Lobby.h"

@@ -1,0 +1,3 @@
+#include "online/Lobby.h"
+
+#include "app/AppController.h"
