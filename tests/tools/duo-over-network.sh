@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Two device processes pair and meet in one room through a backend over HTTP and a room server over UDP.
+# Two device processes pair and meet in one room through a backend over HTTP and a room server over UDP,
+# started together with no key set: they share the key file the first of them makes.
 set -euo pipefail
 vantrel="$1"
 work="$(mktemp -d)"
 trap 'kill $(jobs -p) 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$work"' EXIT
-export VANTREL_ROOM_TICKET_KEY="key-of-the-duo-over-network-test"
+unset VANTREL_ROOM_TICKET_KEY
+export XDG_DATA_HOME="$work/data"
 
 "$vantrel" backend-server --port 0 --db "$work/backend.db" >"$work/backend.log" 2>&1 &
 "$vantrel" room-server --port 0 >"$work/room.log" 2>&1 &
@@ -31,7 +33,3 @@ cat "$work/b.log"
 grep -q "B: in room $code#[0-9.]* (guest)" "$work/b.log"
 grep -q "B: mate 'Guest#" "$work/b.log"
 grep -qE "A: mate 'Guest#" "$work/a.log"
-if grep -q "warning: room join tickets use the built-in" "$work/room.log"; then
-  echo "the room server ignored VANTREL_ROOM_TICKET_KEY" >&2
-  exit 1
-fi

@@ -11,6 +11,7 @@
 
 CLI::App* AddRoomServerCommand(CLI::App& app, RoomServerOptions& options) {
   auto* command = app.add_subcommand("room-server", "Run a room server on UDP");
+  command->add_option("--host", options.host, "Address to listen on");
   command->add_option("--port", options.port, "UDP port to listen on (0: any free port)");
   command->add_option("--peer-timeout", options.peerTimeout, "Seconds of silence before a client is dropped")
       ->check(CLI::PositiveNumber);
@@ -22,10 +23,11 @@ int RunRoomServer(const RoomServerOptions& options, std::ostream& out) {
   platform::room::RoomServerConfig config;
   config.peerTimeout = options.peerTimeout;
   // Only a room's owner and recorded mate get in: the backend signs their tickets.
-  config.admission = platform::backend::RoomJoinTicket::MakeAdmissionHook(RoomTicketKey(out), WallClockUnixSeconds);
-  platform::room::EnetServerTransport transport(options.port);
+  config.admission =
+      platform::backend::RoomJoinTicket::MakeAdmissionHook(RoomTicketKey(options.host, out), WallClockUnixSeconds);
+  platform::room::EnetServerTransport transport(options.port, options.host);
   platform::room::RoomServer server(config, transport);
-  out << "room server listening on UDP port " << transport.Port() << std::endl;
+  out << "room server listening on " << options.host << ", UDP port " << transport.Port() << std::endl;
   InstallStopSignals();
   // The host is where the wall clock is read; the server only sees the time passed to Tick.
   const auto start = std::chrono::steady_clock::now();

@@ -26,9 +26,6 @@ struct CurrencyCaps {
 };
 
 // What the backend server is allowed to do and how much it accepts. Validated once, loudly.
-// The room-ticket key of tests and of servers started without one of their own.
-inline constexpr const char* DEFAULT_ROOM_TICKET_KEY = "vantrel-room-ticket-key-for-tests";
-
 struct BackendConfig {
   // Seconds a session ticket stays valid.
   double ticketLifetime = 24 * 3600;
@@ -52,8 +49,9 @@ struct BackendConfig {
   double continuationLifetime = 600;
   // Seconds a room join ticket stays valid.
   double roomTicketLifetime = 60;
-  // Shared with the room server, which checks the join tickets it signs. At least 16 bytes.
-  std::string roomTicketKey = DEFAULT_ROOM_TICKET_KEY;
+  // Shared with the room server, which checks the join tickets it signs. At least 16 bytes; none is
+  // built in, so every host sets its own.
+  std::string roomTicketKey;
   // Seed of the server's generator (tickets, ids, codes); 0 draws one from OS entropy.
   std::uint64_t seed = 0;
 

@@ -12,7 +12,7 @@ struct CodeInfo {
   int number;
 };
 
-constexpr std::array<CodeInfo, 22> CODES = {{
+constexpr std::array<CodeInfo, 24> CODES = {{
     {BackendErrorCode::NotAuthenticated, "NotAuthenticated", 401, 1001},
     {BackendErrorCode::EntityMismatch, "EntityMismatch", 403, 1002},
     {BackendErrorCode::NotAuthorized, "NotAuthorized", 403, 1003},
@@ -35,6 +35,8 @@ constexpr std::array<CodeInfo, 22> CODES = {{
     {BackendErrorCode::ConnectionError, "ConnectionError", 0, 1020},
     {BackendErrorCode::InternalServerError, "InternalServerError", 500, 1021},
     {BackendErrorCode::UnknownCall, "UnknownCall", 404, 1022},
+    {BackendErrorCode::BadHttpRequest, "BadHttpRequest", 400, 1023},
+    {BackendErrorCode::TooManyConnections, "TooManyConnections", 503, 1024},
 }};
 
 const CodeInfo& Info(BackendErrorCode code) {

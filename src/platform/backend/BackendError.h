@@ -33,6 +33,8 @@ enum class BackendErrorCode {
   ConnectionError,
   InternalServerError,
   UnknownCall,
+  BadHttpRequest,
+  TooManyConnections,
 };
 
 const char* CodeName(BackendErrorCode code);
