@@ -1,12 +1,8 @@
 #!/usr/bin/env bash
 # Two device processes pair and meet in one room through a backend over HTTP and a room server over UDP,
 # started together with no key set: they share the key file the first of them makes.
-set -euo pipefail
 vantrel="$1"
-work="$(mktemp -d)"
-trap 'kill $(jobs -p) 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$work"' EXIT
-unset VANTREL_ROOM_TICKET_KEY
-export XDG_DATA_HOME="$work/data"
+source "$(dirname "$0")/fresh-machine.sh"
 
 "$vantrel" backend-server --port 0 --db "$work/backend.db" >"$work/backend.log" 2>&1 &
 "$vantrel" room-server --port 0 >"$work/room.log" 2>&1 &

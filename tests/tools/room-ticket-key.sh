@@ -1,12 +1,8 @@
 #!/usr/bin/env bash
 # Without VANTREL_ROOM_TICKET_KEY the servers share a key made on first start in the user's data folder
 # (mode 0600) and listen on loopback only; asked to listen beyond loopback they refuse to start.
-set -euo pipefail
 vantrel="$1"
-work="$(mktemp -d)"
-trap 'kill $(jobs -p) 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$work"' EXIT
-unset VANTREL_ROOM_TICKET_KEY
-export XDG_DATA_HOME="$work/data"
+source "$(dirname "$0")/fresh-machine.sh"
 key="$XDG_DATA_HOME/vantrel/room-ticket-key"
 
 fail() {

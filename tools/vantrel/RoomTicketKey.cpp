@@ -4,11 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
@@ -48,8 +48,8 @@ std::optional<std::string> ReadKeyFile(const std::filesystem::path& file) {
   return key;
 }
 
-}  // namespace
-
+// The key in the file; when there is none, a new one from OS entropy, written whole with mode 0600 so
+// that a server reading it at the same time sees it all or not at all, and two starting at once agree.
 std::string LoadOrCreateRoomTicketKey(const std::filesystem::path& file) {
   if (auto key = ReadKeyFile(file)) return *key;
   const std::string key = platform::backend::ToHex(platform::backend::OsEntropy(KEY_BYTES));
@@ -74,8 +74,13 @@ std::string LoadOrCreateRoomTicketKey(const std::filesystem::path& file) {
   return key;
 }
 
+}  // namespace
+
 std::string RoomTicketKey(const std::string& host, std::ostream& out) {
-  if (const char* key = std::getenv("VANTREL_ROOM_TICKET_KEY"); key && *key) return key;
+  if (const char* key = std::getenv("VANTREL_ROOM_TICKET_KEY"); key && *key) {
+    if (std::strlen(key) < 16) throw std::invalid_argument("VANTREL_ROOM_TICKET_KEY must be at least 16 bytes");
+    return key;
+  }
   if (!IsLoopbackHost(host))
     throw std::invalid_argument("listening on " + host +
                                 " beyond this machine needs VANTREL_ROOM_TICKET_KEY, the same on the backend and "

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <iosfwd>
 #include <string>
 
@@ -11,10 +10,6 @@
 // for a host beyond loopback without the setting, or for a key file that is not a key only its owner
 // can read.
 std::string RoomTicketKey(const std::string& host, std::ostream& out);
-
-// The key in the file; when there is none, a new one from OS entropy, written whole with mode 0600 so
-// that a server reading it at the same time sees it all or not at all, and two starting at once agree.
-std::string LoadOrCreateRoomTicketKey(const std::filesystem::path& file);
 
 // Unix seconds of the host's wall clock, for the tickets' expiry.
 double WallClockUnixSeconds();
