@@ -1,6 +1,10 @@
 // Backend throughput with the database in a file: logins, player-data reads and writes and cloud
-// functions, straight on the server (in process) and over HTTP on loopback.
+// functions, straight on the server (in process) and over HTTP on loopback; and a login's time over HTTP
+// while slow clients hold connections open.
+#include <arpa/inet.h>
 #include <benchmark/benchmark.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -38,6 +42,7 @@ struct BenchServer {
     options.catalogFile = std::string(VANTREL_DATA_DIR) + "/catalog.json";
     platform::backend::BackendConfig config;
     config.seed = 11;
+    config.roomTicketKey = "room-ticket-key-of-the-benchmarks";
     config.softCurrency.maxGrantPerDay = 1'000'000'000;
     server = std::make_unique<BackendServer>(config, options);
     cloud::RegisterCloudFunctions(*server);
@@ -127,7 +132,35 @@ void BackendOverHttp(benchmark::State& state) {
   state.counters["calls/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
+// A login answered while each of range(0) connections, from addresses of their own, holds an unfinished
+// request line.
+void BackendLoginBesideSlowClients(benchmark::State& state) {
+  BenchServer bench;
+  platform::backend::BackendHttpServer http(*bench.server);
+  const int port = http.Start("127.0.0.1", 0);
+  std::vector<int> slow;
+  for (std::int64_t i = 0; i < state.range(0); ++i) {
+    sockaddr_in from{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(0x7F000100u + 1 + i)}};
+    sockaddr_in to{.sin_family = AF_INET,
+                   .sin_port = htons(static_cast<std::uint16_t>(port)),
+                   .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (bind(fd, reinterpret_cast<sockaddr*>(&from), sizeof from) != 0 ||
+        connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0 || send(fd, "POST /Cl", 8, MSG_NOSIGNAL) != 8)
+      state.SkipWithError("cannot open a slow connection");
+    slow.push_back(fd);
+  }
+  for (auto _ : state) {
+    // A new connection each time, as a phone coming back finds the server.
+    platform::backend::HttpBackendConnection client("http://127.0.0.1:" + std::to_string(port), 5);
+    auto reply = client.Post("/Client/LoginWithCustomID", "", R"({"CustomId":"bench-player","CreateAccount":true})");
+    if (!reply || reply->status != 200) state.SkipWithError("login not answered");
+  }
+  for (int fd : slow) close(fd);
+}
+
 }  // namespace
 
 BENCHMARK(BackendInProcess)->DenseRange(0, 5)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BackendOverHttp)->DenseRange(0, 5)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BackendLoginBesideSlowClients)->Arg(0)->Arg(64)->UseRealTime()->Unit(benchmark::kMillisecond);

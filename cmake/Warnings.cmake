@@ -17,4 +17,12 @@ if(VANTREL_SANITIZE)
   target_compile_options(vantrel_options INTERFACE
     -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   target_link_options(vantrel_options INTERFACE -fsanitize=address,undefined)
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    # clang 14 cannot place the function sanitizer's prologue data in split coroutine bodies
+    # ("Cannot represent a difference across sections").
+    target_compile_options(vantrel_options INTERFACE -fno-sanitize=function)
+  endif()
+  if(VANTREL_FUZZ)
+    target_compile_options(vantrel_options INTERFACE -fsanitize=fuzzer-no-link)
+  endif()
 endif()

@@ -94,6 +94,7 @@ class FuzzServer {
   FuzzServer() {
     BackendConfig config;
     config.seed = 7;
+    config.roomTicketKey = "room-ticket-key-of-the-fuzz-targets";
     BackendServerOptions options;
     options.clock = [] { return NOW; };
     options.titleDataFile = std::string(VANTREL_DATA_DIR) + "/title-data.json";

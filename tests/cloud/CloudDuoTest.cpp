@@ -6,6 +6,7 @@
 #include "cloud/CloudFunctions.h"
 #include "platform/backend/BackendClient.h"
 #include "platform/backend/BackendHttpServer.h"
+#include "platform/backend/BackendTestSupport.h"
 #include "platform/backend/EmbeddedBackend.h"
 #include "platform/backend/HttpBackendTransport.h"
 #include "platform/sim/DuoHarness.h"
@@ -74,6 +75,7 @@ class HttpDuo : public Duo {
     options.catalogFile = std::string(VANTREL_DATA_DIR) + "/catalog.json";
     platform::backend::BackendConfig config;
     config.seed = 5;
+    config.roomTicketKey = platform::backend::testing::TEST_ROOM_TICKET_KEY;
     server_ = std::make_unique<platform::backend::BackendServer>(config, options);
     RegisterCloudFunctions(*server_);
     http_ = std::make_unique<platform::backend::BackendHttpServer>(*server_);

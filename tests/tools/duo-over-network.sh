@@ -1,10 +1,8 @@
 #!/usr/bin/env bash
-# Two device processes pair and meet in one room through a backend over HTTP and a room server over UDP.
-set -euo pipefail
+# Two device processes pair and meet in one room through a backend over HTTP and a room server over UDP,
+# started together with no key set: they share the key file the first of them makes.
 vantrel="$1"
-work="$(mktemp -d)"
-trap 'kill $(jobs -p) 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$work"' EXIT
-export VANTREL_ROOM_TICKET_KEY="key-of-the-duo-over-network-test"
+source "$(dirname "$0")/fresh-machine.sh"
 
 "$vantrel" backend-server --port 0 --db "$work/backend.db" >"$work/backend.log" 2>&1 &
 
@@ -31,7 +29,3 @@ cat "$work/b.log"
 grep -q "B: in room $code#[0-9.]* (guest)" "$work/b.log"
 grep -q "B: mate 'Guest#" "$work/b.log"
 grep -qE "A: mate 'Guest#" "$work/a.log"
-if grep -q "warning: room join tickets use the built-in" "$work/room.log"; then
-  echo "the room server ignored VANTREL_ROOM_TICKET_KEY" >&2
-  exit 1
-fi

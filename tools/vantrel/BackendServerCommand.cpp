@@ -3,34 +3,16 @@
 #include <signal.h>
 
 #include <CLI/CLI.hpp>
-#include <cstdlib>
-#include <filesystem>
 
+#include "LoopbackHost.h"
 #include "RoomTicketKey.h"
+#include "UserDataFolder.h"
 #include "cloud/CloudFunctions.h"
 #include "platform/backend/BackendHttpServer.h"
 #include "platform/backend/BackendServer.h"
 #include "platform/backend/Hmac.h"
 #include "platform/social/AndroidGamesService.h"
 #include "platform/social/IphoneGamesService.h"
-
-namespace {
-
-std::string DefaultDatabase() {
-  namespace fs = std::filesystem;
-  fs::path folder;
-  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
-    folder = data;
-  else if (const char* home = std::getenv("HOME"); home && *home)
-    folder = fs::path(home) / ".local" / "share";
-  else
-    folder = fs::current_path();
-  folder /= "vantrel";
-  fs::create_directories(folder);
-  return (folder / "backend.db").string();
-}
-
-}  // namespace
 
 CLI::App* AddBackendServerCommand(CLI::App& app, BackendServerCommandOptions& options) {
   auto* command = app.add_subcommand("backend-server", "Serve the backend over HTTP from a SQLite database");
@@ -49,9 +31,9 @@ CLI::App* AddBackendServerCommand(CLI::App& app, BackendServerCommandOptions& op
 int RunBackendServer(const BackendServerCommandOptions& options, std::ostream& out) {
   platform::backend::BackendConfig config;
   config.seed = options.seed;
-  config.roomTicketKey = RoomTicketKey(out);
+  config.roomTicketKey = RoomTicketKey(options.host, out);
   platform::backend::BackendServerOptions serverOptions;
-  serverOptions.databasePath = options.database.empty() ? DefaultDatabase() : options.database;
+  serverOptions.databasePath = options.database.empty() ? (UserDataFolder() / "backend.db").string() : options.database;
   serverOptions.clock = WallClockUnixSeconds;
   serverOptions.titleDataFile = options.titleDataFile;
   serverOptions.catalogFile = options.catalogFile;
@@ -59,8 +41,7 @@ int RunBackendServer(const BackendServerCommandOptions& options, std::ostream& o
   platform::social::AndroidGamesService android;
   platform::social::IphoneGamesService iphone(platform::backend::OsEntropy(32));
   if (options.platformStandIns) {
-    if (options.host != "127.0.0.1" && options.host != "localhost")
-      throw std::invalid_argument("--platform-stand-ins is for loopback hosts only");
+    if (!IsLoopbackHost(options.host)) throw std::invalid_argument("--platform-stand-ins is for loopback hosts only");
     serverOptions.androidGames = &android;
     serverOptions.iphoneGames = &iphone;
   }

@@ -17,6 +17,7 @@ constexpr double PASS_CHECK_TIMEOUT = 3.0;
 
 CLI::App* AddRoomServerCommand(CLI::App& app, RoomServerOptions& options) {
   auto* command = app.add_subcommand("room-server", "Run a room server on UDP");
+  command->add_option("--host", options.host, "Address to listen on");
   command->add_option("--port", options.port, "UDP port to listen on (0: any free port)");
   command->add_option("--peer-timeout", options.peerTimeout, "Seconds of silence before a client is dropped")
       ->check(CLI::PositiveNumber);
@@ -30,11 +31,11 @@ int RunRoomServer(const RoomServerOptions& options, std::ostream& out) {
   config.peerTimeout = options.peerTimeout;
   // Only a room's owner and recorded mate get in: the backend signs their passes and confirms them.
   config.admission = platform::backend::RoomPassCheck::Make(
-      RoomTicketKey(out), WallClockUnixSeconds,
+      RoomTicketKey(options.host, out), WallClockUnixSeconds,
       std::make_shared<platform::backend::HttpBackendTransport>(options.backend, PASS_CHECK_TIMEOUT));
-  platform::room::EnetServerTransport transport(options.port);
+  platform::room::EnetServerTransport transport(options.port, options.host);
   platform::room::RoomServer server(config, transport);
-  out << "room server listening on UDP port " << transport.Port() << std::endl;
+  out << "room server listening on " << options.host << ", UDP port " << transport.Port() << std::endl;
   InstallStopSignals();
   // The host is where the wall clock is read; the server only sees the time passed to Tick.
   const auto start = std::chrono::steady_clock::now();

@@ -6,6 +6,7 @@
 #include <string>
 
 struct RoomServerOptions {
+  std::string host = "127.0.0.1";
   std::uint16_t port = 7777;
   double peerTimeout = 5.0;
   // The backend that signs the passes and confirms each one at admission.
@@ -14,7 +15,7 @@ struct RoomServerOptions {
   double seconds = 0;
 };
 
-// Registers `room-server --port P` and its options.
+// Registers `room-server --host H --port P` and its options.
 CLI::App* AddRoomServerCommand(CLI::App& app, RoomServerOptions& options);
 
 // Runs a room server on UDP until SIGINT or SIGTERM (or for the given seconds); returns the exit code.

@@ -26,9 +26,6 @@ struct CurrencyCaps {
 };
 
 // What the backend server is allowed to do and how much it accepts. Validated once, loudly.
-// The room-ticket key of tests and of servers started without one of their own.
-inline constexpr const char* DEFAULT_ROOM_TICKET_KEY = "vantrel-room-ticket-key-for-tests";
-
 struct BackendConfig {
   // Seconds a session ticket stays valid.
   double ticketLifetime = 24 * 3600;
@@ -56,8 +53,9 @@ struct BackendConfig {
   double pairingAttemptWindow = 60;
   // Seconds a room join ticket stays valid.
   double roomTicketLifetime = 60;
-  // Shared with the room server, which checks the join tickets it signs. At least 16 bytes.
-  std::string roomTicketKey = DEFAULT_ROOM_TICKET_KEY;
+  // Shared with the room server, which checks the join tickets it signs. At least 16 bytes; none is
+  // built in, so every host sets its own.
+  std::string roomTicketKey;
   // Seed of player ids, short codes and record ids, so a run replays; 0 draws them from OS entropy.
   // Tickets, tokens and keys always come from OS entropy.
   std::uint64_t seed = 0;

@@ -12,7 +12,7 @@ struct CodeInfo {
   int number;
 };
 
-constexpr std::array<CodeInfo, 23> CODES = {{
+constexpr std::array<CodeInfo, 25> CODES = {{
     {BackendErrorCode::NotAuthenticated, "NotAuthenticated", 401, 1001},
     {BackendErrorCode::EntityMismatch, "EntityMismatch", 403, 1002},
     {BackendErrorCode::NotAuthorized, "NotAuthorized", 403, 1003},
@@ -36,6 +36,8 @@ constexpr std::array<CodeInfo, 23> CODES = {{
     {BackendErrorCode::InternalServerError, "InternalServerError", 500, 1021},
     {BackendErrorCode::UnknownCall, "UnknownCall", 404, 1022},
     {BackendErrorCode::PairingAttemptLimitReached, "PairingAttemptLimitReached", 429, 1023},
+    {BackendErrorCode::BadHttpRequest, "BadHttpRequest", 400, 1024},
+    {BackendErrorCode::TooManyConnections, "TooManyConnections", 503, 1025},
 }};
 
 const CodeInfo& Info(BackendErrorCode code) {

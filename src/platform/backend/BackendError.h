@@ -34,6 +34,8 @@ enum class BackendErrorCode {
   InternalServerError,
   UnknownCall,
   PairingAttemptLimitReached,
+  BadHttpRequest,
+  TooManyConnections,
 };
 
 const char* CodeName(BackendErrorCode code);

@@ -1,18 +1,38 @@
 #include "platform/backend/BackendHttpServer.h"
 
-#include <httplib.h>
-
 #include <chrono>
 #include <stdexcept>
 
 #include "platform/backend/BackendServer.h"
+#include "platform/backend/GuardedHttpServer.h"
 #include "platform/social/AndroidGamesService.h"
 #include "platform/social/IphoneGamesService.h"
 
 namespace platform::backend {
 
-BackendHttpServer::BackendHttpServer(BackendServer& server)
-    : server_(server), http_(std::make_unique<httplib::Server>()) {
+namespace {
+
+Json ErrorEnvelope(int status, BackendErrorCode code, const std::string& message, Json details = Json::object()) {
+  return Json{{"code", status},          {"status", "Error"},
+              {"error", CodeName(code)}, {"errorCode", ErrorNumber(code)},
+              {"errorMessage", message}, {"errorDetails", std::move(details)}};
+}
+
+// The whole reply to a connection over a cap: it is sent before the request is read.
+std::string Refusal() {
+  const std::string body =
+      ErrorEnvelope(HttpStatus(BackendErrorCode::TooManyConnections), BackendErrorCode::TooManyConnections,
+                    "too many open connections; try again later")
+          .dump();
+  return "HTTP/1.1 503 Service Unavailable\r\nConnection: close\r\nContent-Type: application/json\r\n"
+         "Content-Length: " +
+         std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
+}  // namespace
+
+BackendHttpServer::BackendHttpServer(BackendServer& server, const BackendHttpLimits& limits)
+    : server_(server), http_(std::make_unique<GuardedHttpServer>(limits, Refusal())) {
   // Bodies up to four times the call limit reach the server, which answers RequestTooLarge itself.
   http_->set_payload_max_length(server_.Config().maxBodyBytes * 4);
   // Small replies must not wait for the peer's delayed acknowledgement.
@@ -23,19 +43,19 @@ BackendHttpServer::BackendHttpServer(BackendServer& server)
     response.status = reply.status;
     response.set_content(reply.Text(), "application/json");
   });
+  // What the HTTP layer refuses before any call sees it.
   http_->set_error_handler([](const httplib::Request&, httplib::Response& response) {
     if (!response.body.empty()) return;
-    Json envelope{{"code", response.status},
-                  {"status", "Error"},
-                  {"error", "UnknownCall"},
-                  {"errorCode", ErrorNumber(BackendErrorCode::UnknownCall)},
-                  {"errorMessage", "only POST /Client/<CallName> is served"},
-                  {"errorDetails", Json::object()}};
-    if (response.status == 413) {
-      envelope["error"] = "RequestTooLarge";
-      envelope["errorCode"] = ErrorNumber(BackendErrorCode::RequestTooLarge);
-      envelope["errorMessage"] = "the body is too large";
-    }
+    Json envelope;
+    if (response.status == 404 || response.status == 405)
+      envelope =
+          ErrorEnvelope(response.status, BackendErrorCode::UnknownCall, "only POST /Client/<CallName> is served");
+    else if (response.status == 413)
+      envelope = ErrorEnvelope(response.status, BackendErrorCode::RequestTooLarge, "the body is too large");
+    else
+      envelope = ErrorEnvelope(
+          response.status, BackendErrorCode::BadHttpRequest,
+          response.status == 414 ? "the URL is too long" : "the request line or a header is malformed or too long");
     response.set_content(envelope.dump(), "application/json");
   });
 }
@@ -59,13 +79,7 @@ void StandInReply(httplib::Response& response, const std::function<Json(const Js
     response.status = HttpStatus(error.Code());
     Json details = Json::object();
     for (const auto& [member, texts] : error.Details()) details[member] = texts;
-    response.set_content(Json{{"code", response.status},
-                              {"status", "Error"},
-                              {"error", CodeName(error.Code())},
-                              {"errorCode", ErrorNumber(error.Code())},
-                              {"errorMessage", error.Message()},
-                              {"errorDetails", details}}
-                             .dump(),
+    response.set_content(ErrorEnvelope(response.status, error.Code(), error.Message(), details).dump(),
                          "application/json");
   }
 }
@@ -113,6 +127,7 @@ int BackendHttpServer::Start(const std::string& host, int port) {
     port_ = http_->bind_to_port(host.c_str(), port) ? port : -1;
   }
   if (port_ < 0) throw std::runtime_error("BackendHttpServer : cannot bind " + host + ":" + std::to_string(port));
+  http_->WidenBacklog();
   thread_ = std::thread([this] { http_->listen_after_bind(); });
   // A stop before the listening loop runs would be lost and leave the loop running for ever.
   for (int waited = 0; !http_->is_running(); ++waited) {
@@ -125,11 +140,16 @@ int BackendHttpServer::Start(const std::string& host, int port) {
   return port_;
 }
 
+BackendHttpStats BackendHttpServer::Stats() const {
+  return http_->Stats();
+}
+
 void BackendHttpServer::Wait() {
   if (thread_.joinable()) thread_.join();
 }
 
 void BackendHttpServer::Stop() {
+  http_->Halt();
   http_->stop();
   if (thread_.joinable()) thread_.join();
 }

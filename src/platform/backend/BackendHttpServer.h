@@ -4,9 +4,8 @@
 #include <string>
 #include <thread>
 
-namespace httplib {
-class Server;
-}
+#include "platform/backend/BackendHttpLimits.h"
+#include "platform/backend/BackendHttpStats.h"
 
 namespace platform::social {
 class AndroidGamesService;
@@ -16,12 +15,14 @@ class IphoneGamesService;
 namespace platform::backend {
 
 class BackendServer;
+class GuardedHttpServer;
 
 // Serves a backend server over HTTP: POST /Client/<CallName> with a JSON body and the session ticket
-// in the X-Authorization header; the reply is the envelope with its status. Runs on its own threads.
+// in the X-Authorization header; the reply is the envelope with its status. Runs on its own threads,
+// one per open connection within the limits.
 class BackendHttpServer {
  public:
-  explicit BackendHttpServer(BackendServer& server);
+  explicit BackendHttpServer(BackendServer& server, const BackendHttpLimits& limits = {});
   ~BackendHttpServer();
   BackendHttpServer(const BackendHttpServer&) = delete;
   BackendHttpServer& operator=(const BackendHttpServer&) = delete;
@@ -39,10 +40,12 @@ class BackendHttpServer {
   void Wait();
   void Stop();
   int Port() const { return port_; }
+  // Open connections now, and those refused over a cap or cut at a time limit so far.
+  BackendHttpStats Stats() const;
 
  private:
   BackendServer& server_;
-  std::unique_ptr<httplib::Server> http_;
+  std::unique_ptr<GuardedHttpServer> http_;
   std::thread thread_;
   int port_ = 0;
 };

@@ -5,6 +5,7 @@
 
 #include "platform/backend/DirectBackendTransport.h"
 #include "platform/backend/EmbeddedBackend.h"
+#include "platform/backend/Hmac.h"
 #include "platform/backend/RoomPassCheck.h"
 #include "platform/backend/RoomTicketProvider.h"
 #include "platform/engine/Engine.h"
@@ -25,7 +26,19 @@ void HarnessConfig::Validate() const {
     throw std::invalid_argument("HarnessConfig: roomAdmission needs the embedded backend, which issues the tickets");
 }
 
-DuoHarness::DuoHarness(HarnessConfig config) : config_((config.Validate(), std::move(config))) {
+namespace {
+
+// No server has a room-ticket key built in: a harness not given one makes its own for the run.
+HarnessConfig WithRoomTicketKey(HarnessConfig config) {
+  if (config.backendConfig.roomTicketKey.empty())
+    config.backendConfig.roomTicketKey = backend::ToHex(backend::OsEntropy(32));
+  config.Validate();
+  return config;
+}
+
+}  // namespace
+
+DuoHarness::DuoHarness(HarnessConfig config) : config_(WithRoomTicketKey(std::move(config))) {
   network_ = std::make_unique<net::NetworkModel>(
       net::NetworkModelConfig{.seed = config_.seed * 0x9E3779B97F4A7C15ULL, .defaults = config_.network});
   roomTransport_ = std::make_unique<room::InProcessServerTransport>(*network_);

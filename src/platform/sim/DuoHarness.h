@@ -44,7 +44,8 @@ struct HarnessConfig {
   bool roomAdmission = false;
   // An embedded backend (store in memory) with a client per device over the network model.
   bool backend = true;
-  // Its seed 0 is replaced by one derived from the harness seed, so ids and codes replay.
+  // Its seed 0 is replaced by one derived from the harness seed, so ids and codes replay; an empty
+  // room-ticket key by one made for the run.
   backend::BackendConfig backendConfig;
   // Registers cloud functions on the embedded server (the platform never includes game code).
   std::function<void(backend::BackendServer&)> installBackend;

@@ -1,5 +1,11 @@
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -34,6 +40,51 @@ struct HttpFixture {
     return *outcome;
   }
 };
+
+// A TCP client from a chosen loopback address, so that one test can stand for many hosts.
+class RawClient {
+ public:
+  RawClient(const std::string& from, int port) : fd_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    inet_pton(AF_INET, from.c_str(), &local.sin_addr);
+    sockaddr_in server{};
+    server.sin_family = AF_INET;
+    server.sin_port = htons(static_cast<std::uint16_t>(port));
+    inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
+    if (fd_ < 0 || bind(fd_, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 ||
+        connect(fd_, reinterpret_cast<sockaddr*>(&server), sizeof server) != 0)
+      throw std::runtime_error("cannot connect from " + from);
+  }
+  ~RawClient() { close(fd_); }
+  RawClient(const RawClient&) = delete;
+  RawClient& operator=(const RawClient&) = delete;
+
+  void Send(std::string_view bytes) { ::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+  // What the server sent until it closed the connection, or none when it kept it open that long.
+  std::optional<std::string> ReadUntilClosed(double seconds) {
+    std::string got;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < end) {
+      pollfd ready{fd_, POLLIN, 0};
+      if (poll(&ready, 1, 20) <= 0) continue;
+      char buffer[4096];
+      ssize_t count = recv(fd_, buffer, sizeof buffer, 0);
+      if (count <= 0) return got;
+      got.append(buffer, static_cast<std::size_t>(count));
+    }
+    return std::nullopt;
+  }
+
+ private:
+  int fd_;
+};
+
+// Waits, bounded, until the condition holds.
+bool Eventually(const std::function<bool()>& condition) {
+  for (int i = 0; i < 500 && !condition(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  return condition();
+}
 
 TEST(BackendHttp, TheClientsCallsWorkOverLoopback) {
   HttpFixture f;
@@ -89,6 +140,101 @@ TEST(BackendHttp, TheWireShapeIsTheEnvelopeWithTheTicketInItsHeader) {
   auto unknown = raw.Post("/Server/GetUserData", ticket, "{}");
   EXPECT_EQ(unknown->status, 404);
   EXPECT_EQ(Json::parse(unknown->body)["error"], "UnknownCall");
+  // Refused by the HTTP layer before any call sees them.
+  auto longHeader = raw.Post("/Client/GetUserData", std::string(100 * 1024, 'T'), "{}");
+  ASSERT_TRUE(longHeader);
+  EXPECT_EQ(longHeader->status, 400);
+  EXPECT_EQ(Json::parse(longHeader->body)["error"], "BadHttpRequest");
+  HttpBackendConnection fresh("http://127.0.0.1:" + std::to_string(f.port), 5);
+  auto longUrl = fresh.Post("/Client/" + std::string(100 * 1024, 'U'), ticket, "{}");
+  ASSERT_TRUE(longUrl);
+  EXPECT_EQ(longUrl->status, 414);
+  EXPECT_EQ(Json::parse(longUrl->body)["error"], "BadHttpRequest");
+  EXPECT_EQ(Json::parse(longUrl->body)["errorCode"], ErrorNumber(BackendErrorCode::BadHttpRequest));
+}
+
+TEST(BackendHttp, ALoginIsAnsweredWhileSixtyFourSlowClientsHoldConnections) {
+  struct Case {
+    const char* name;
+    int addresses;
+    long refused;
+  };
+  for (const Case& c : {Case{"all from one address", 1, 64 - BackendHttpLimits{}.maxConnectionsPerAddress},
+                        Case{"each from its own address", 64, 0}}) {
+    SCOPED_TRACE(c.name);
+    HttpFixture f;
+    std::vector<std::unique_ptr<RawClient>> slow;
+    for (int i = 0; i < 64; ++i)
+      slow.push_back(std::make_unique<RawClient>("127.0.1." + std::to_string(1 + i % c.addresses), f.port));
+    // Each trickles its request line, a byte at a time, until the login is answered.
+    std::atomic<bool> done = false;
+    std::thread trickle([&] {
+      const std::string line = "POST /Client/LoginWithCustomID HTTP/1.1\r\n";
+      for (std::size_t sent = 0; sent < line.size() && !done; ++sent) {
+        for (auto& client : slow) client->Send(line.substr(sent, 1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      }
+    });
+    EXPECT_TRUE(Eventually([&] {
+      auto stats = f.http.Stats();
+      return stats.openConnections + stats.refusedConnections == 64;
+    }));
+    const auto start = std::chrono::steady_clock::now();
+    HttpBackendConnection player("http://127.0.0.1:" + std::to_string(f.port), 5);
+    auto login = player.Post("/Client/LoginWithCustomID", "", R"({"CustomId":"patient","CreateAccount":true})");
+    const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    done = true;
+    trickle.join();
+    ASSERT_TRUE(login);
+    EXPECT_EQ(login->status, 200);
+    EXPECT_LT(waited, 2.0);
+    EXPECT_EQ(f.http.Stats().refusedConnections, c.refused);
+  }
+}
+
+TEST(BackendHttp, TheServerClosesConnectionsThatAreIdleOrTooSlowToSendARequest) {
+  testing::ServerFixture backend;
+  BackendHttpServer http(*backend.server, {.requestReadSeconds = 0.5, .keepAliveSeconds = 0.5});
+  const int port = http.Start("127.0.0.1", 0);
+  struct Case {
+    const char* name;
+    std::string opening;
+    std::string trickle;
+  };
+  for (const Case& c : {Case{"idle", "", ""}, Case{"request line a byte at a time", "P", "OST /Client/"},
+                        Case{"body a byte at a time",
+                             "POST /Client/GetUserData HTTP/1.1\r\nContent-Length: 100\r\n\r\n", "{\"Keys\":[]}"}}) {
+    SCOPED_TRACE(c.name);
+    RawClient client("127.0.0.1", port);
+    client.Send(c.opening);
+    const auto start = std::chrono::steady_clock::now();
+    for (char byte : c.trickle) {
+      client.Send(std::string(1, byte));
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    auto reply = client.ReadUntilClosed(3);
+    EXPECT_TRUE(reply) << "still open after " << c.trickle.size() * 0.1 + 3 << " s";
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 3.0);
+  }
+  EXPECT_EQ(http.Stats().timedOutRequests, 2);
+}
+
+TEST(BackendHttp, ConnectionsOverTheCapsAreAnsweredTooManyConnections) {
+  testing::ServerFixture backend;
+  BackendHttpServer http(*backend.server, {.maxConnections = 3, .maxConnectionsPerAddress = 2});
+  const int port = http.Start("127.0.0.1", 0);
+  auto refused = [&](const std::string& from) {
+    RawClient client(from, port);
+    auto reply = client.ReadUntilClosed(3);
+    return reply && reply->find("HTTP/1.1 503") == 0 && reply->find("\"TooManyConnections\"") != std::string::npos;
+  };
+  RawClient first("127.0.2.1", port), second("127.0.2.1", port);
+  ASSERT_TRUE(Eventually([&] { return http.Stats().openConnections == 2; }));
+  EXPECT_TRUE(refused("127.0.2.1")) << "over the cap of one address";
+  RawClient third("127.0.2.2", port);
+  ASSERT_TRUE(Eventually([&] { return http.Stats().openConnections == 3; }));
+  EXPECT_TRUE(refused("127.0.2.3")) << "over the cap of all";
+  EXPECT_EQ(http.Stats().refusedConnections, 2);
 }
 
 TEST(BackendHttp, DeviceProcessesSignInThroughTheHostsPlatformStandIns) {

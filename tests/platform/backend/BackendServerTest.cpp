@@ -384,6 +384,7 @@ TEST(BackendServerPush, TokenStoredAndNeverLoggedInFull) {
   options.pushSender = [&](const std::string& token, const std::string& message) { sent.emplace_back(token, message); };
   BackendConfig config;
   config.seed = 3;
+  config.roomTicketKey = testing::TEST_ROOM_TICKET_KEY;
   f.server = std::make_unique<BackendServer>(config, options);
   auto a = f.Login("player-a");
   const std::string token = "push-token-0123456789abcdef";
@@ -401,6 +402,11 @@ TEST(BackendServerPush, TokenStoredAndNeverLoggedInFull) {
     EXPECT_EQ(entry.message.find("player-a"), std::string::npos) << entry.message;
   }
   EXPECT_EQ(f.ErrorOf("AndroidDevicePushNotificationRegistration", {{"DeviceToken", ""}}, a.ticket), "InvalidParams");
+}
+
+TEST(BackendServerRoomTickets, NoKeyIsBuiltIn) {
+  EXPECT_THROW(BackendConfig{}.Validate(), std::invalid_argument);
+  EXPECT_NO_THROW(BackendConfig{.roomTicketKey = testing::TEST_ROOM_TICKET_KEY}.Validate());
 }
 
 TEST(BackendServerRoomTickets, GrantedForOwnAndMateRoomsOnly) {

@@ -9,6 +9,9 @@
 
 namespace platform::backend::testing {
 
+// The room-ticket key of the tests' servers; no server has one built in.
+inline constexpr const char* TEST_ROOM_TICKET_KEY = "room-ticket-key-of-the-tests";
+
 // A server over the data files with a clock the test moves, and calls made straight on it.
 struct ServerFixture {
   double now = 1'800'000'000;
@@ -24,6 +27,7 @@ struct ServerFixture {
 
   explicit ServerFixture(BackendConfig config = {}, const std::string& database = "") {
     if (config.seed == 0) config.seed = 42;
+    if (config.roomTicketKey.empty()) config.roomTicketKey = TEST_ROOM_TICKET_KEY;
     server = std::make_unique<BackendServer>(config, Options(database));
   }
 
