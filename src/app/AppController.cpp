@@ -16,6 +16,7 @@
 #include "app/screens/LoadingScreen.h"
 #include "app/screens/ScreensManager.h"
 #include "online/DeepLinkManager.h"
+#include "online/FriendsScreen.h"
 #include "online/LobbyManager.h"
 #include "online/PlayFabLogin.h"
 #include "online/PlayersManager.h"
