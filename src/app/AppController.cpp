@@ -49,8 +49,6 @@ namespace {
 
 using platform::Json;
 
-platform::DeviceLocal<platform::Event<float, const std::string&>> loadingProgress;
-
 const std::string& ApplicationVersion() {
   return platform::Device::Current().GetApplication().Version();
 }
@@ -76,7 +74,7 @@ AppController::AppController() = default;
 AppController::~AppController() = default;
 
 platform::Event<float, const std::string&>& AppController::OnAppLoadingProgressEvent() {
-  return *loadingProgress;
+  return LoadingScreen::OnAppLoadingProgressEvent();
 }
 
 std::string AppController::BuildRoomId(const std::string& baseRoomId) {
