@@ -176,7 +176,7 @@ platform::FireAndForget AppController::RunStartup() {
   try {
     co_await StartupFirstHalf();
   } catch (const std::exception& error) {
-    platform::LogException(error, "AppController::Start");
+    platform::LogException(error, "AppController::RunStartup");
     if (self) ShowQuitPopup();
   }
 }
@@ -185,7 +185,7 @@ platform::Task<void> AppController::StartupFirstHalf() {
   try {
     co_await platform::analytics::VendorServices::Current().InitializeAsync();
   } catch (const std::exception& error) {
-    platform::LogException(error, "AppController::Start : the online services did not initialise");
+    platform::LogException(error, "AppController::StartupFirstHalf : the online services did not initialise");
   }
   QyrAnalytics::AddProvider(std::make_shared<PlayfabAnalyticsProvider>());
   QyrAnalytics::AddProvider(std::make_shared<FirebaseAnalyticsProvider>());

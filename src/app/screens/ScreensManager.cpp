@@ -14,7 +14,7 @@
 template <class S>
 void ScreensManager::Register(const platform::Ref<S>& screen, const char* field) {
   if (!screen) {
-    platform::LogError(std::string("ScreensManager::Init : ") + field + " is not set");
+    platform::LogError(std::string("ScreensManager::Register : ") + field + " is not set");
     return;
   }
   _screens.push_back(Registered{screen, static_cast<IQyrScreen*>(screen.Get())});
