@@ -16,6 +16,7 @@
 #include "app/screens/LoadingScreen.h"
 #include "app/screens/ScreensManager.h"
 #include "online/DeepLinkManager.h"
+#include "online/FriendsScreen.h"
 #include "online/LobbyManager.h"
 #include "online/PlayFabLogin.h"
 #include "online/PlayersManager.h"
@@ -48,8 +49,6 @@ namespace {
 
 using platform::Json;
 
-platform::DeviceLocal<platform::Event<float, const std::string&>> loadingProgress;
-
 const std::string& ApplicationVersion() {
   return platform::Device::Current().GetApplication().Version();
 }
@@ -75,7 +74,7 @@ AppController::AppController() = default;
 AppController::~AppController() = default;
 
 platform::Event<float, const std::string&>& AppController::OnAppLoadingProgressEvent() {
-  return *loadingProgress;
+  return LoadingScreen::OnAppLoadingProgressEvent();
 }
 
 std::string AppController::BuildRoomId(const std::string& baseRoomId) {
@@ -177,7 +176,7 @@ platform::FireAndForget AppController::RunStartup() {
   try {
     co_await StartupFirstHalf();
   } catch (const std::exception& error) {
-    platform::LogException(error, "AppController::Start");
+    platform::LogException(error, "AppController::RunStartup");
     if (self) ShowQuitPopup();
   }
 }
@@ -186,7 +185,7 @@ platform::Task<void> AppController::StartupFirstHalf() {
   try {
     co_await platform::analytics::VendorServices::Current().InitializeAsync();
   } catch (const std::exception& error) {
-    platform::LogException(error, "AppController::Start : the online services did not initialise");
+    platform::LogException(error, "AppController::StartupFirstHalf : the online services did not initialise");
   }
   QyrAnalytics::AddProvider(std::make_shared<PlayfabAnalyticsProvider>());
   QyrAnalytics::AddProvider(std::make_shared<FirebaseAnalyticsProvider>());

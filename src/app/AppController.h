@@ -62,7 +62,7 @@ class AppController : public platform::Component {
   // Whether the start-up has ended (update screen, network popup, or a room connection started).
   bool StartupEnded() const { return _startupEnded; }
 
-  // Class-level: (fill amount 0 to 1, step text) at each start-up step.
+  // Class-level: (fill amount 0 to 1, step text) at each start-up step; the loading screen's event.
   static platform::Event<float, const std::string&>& OnAppLoadingProgressEvent();
 
   void Awake() override;

@@ -1,7 +1,6 @@
 #include "app/DebugInfos.h"
 
 #include "app/common/StringExtensionMethods.h"
-#include "online/PlayersManager.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Time.h"
 
@@ -53,5 +52,6 @@ void DebugInfos::AddEntryFrom(const std::string& text, const std::string& debugF
 
 void DebugInfos::AddEntry(const std::string& text) {
   const std::string time = platform::Device::Current().GetTime().UtcNow().TimeOfDayText();
-  _history.push_back("[" + time + "] " + text + "\n" + PlayersManager::Instance().GetDebugPlayersInfos(1));
+  const std::string players = _playersDescriber ? _playersDescriber() : std::string();
+  _history.push_back("[" + time + "] " + text + "\n" + players);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,10 +29,14 @@ class DebugInfos : public Singleton<DebugInfos> {
   const std::vector<std::string>& History() const { return _history; }
   std::int32_t GamesAmount() const { return _gamesAmount; }
 
+  // The text about both players that follows each line; the players registry sets it when it wakes.
+  void SetPlayersDescriber(std::function<std::string()> describer) { _playersDescriber = std::move(describer); }
+
  private:
   void AddEntry(const std::string& text);
   void AddEntryFrom(const std::string& text, const std::string& debugFrom);
 
   std::int32_t _gamesAmount = 0;
   std::vector<std::string> _history;
+  std::function<std::string()> _playersDescriber;
 };

@@ -1,20 +1,16 @@
 #pragma once
 
 #include <functional>
-#include <tuple>
 
 #include "app/common/PlayerCharacter.h"
 #include "app/common/PlayerColor.h"
 #include "app/screens/QyrScreen.h"
+#include "online/CharacterSelectionScreenParameters.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/Event.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-
-// The current character and colour, the validation callback, and whether the back button is hidden.
-using CharacterSelectionScreenParameters =
-    std::tuple<PlayerCharacter, PlayerColor, std::function<void(PlayerCharacter, PlayerColor)>, bool>;
 
 // The two looks of one choice button.
 struct CharacterSelectionSprite {

@@ -1,17 +1,10 @@
 #pragma once
 
 #include <string>
-#include <tuple>
 
 #include "app/screens/QyrScreen.h"
+#include "online/FriendsScreenParameters.h"
 #include "online/UserDataManager.h"
-
-class ScreensManager;
-class LobbyManager;
-class DivorceManager;
-
-// The screens registry, the lobby, and the lobby's un-pairing manager (which the lobby owns for the app's life).
-using FriendsScreenParameters = std::tuple<platform::Ref<ScreensManager>, platform::Ref<LobbyManager>, DivorceManager*>;
 
 // Lists the player's backend friends and offers to pair with them.
 class FriendsScreen : public QyrScreen<FriendsScreenParameters> {

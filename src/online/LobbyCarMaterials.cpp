@@ -1,5 +1,6 @@
 #include "online/LobbyCarMaterials.h"
 
+#include "combat/PlayerCarMaterialHolder.h"
 #include "online/PlayersManager.h"
 
 using platform::Ref;

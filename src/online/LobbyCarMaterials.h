@@ -3,10 +3,11 @@
 #include <vector>
 
 #include "app/common/PlayerColor.h"
-#include "combat/PlayerCarMaterialHolder.h"
 #include "platform/engine/Component.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+
+class PlayerCarMaterialHolder;
 
 // Colours the lobby or garage car: the body in the driver's colour, the turret in the other.
 class LobbyCarMaterials : public platform::Component {

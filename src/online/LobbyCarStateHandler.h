@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/common/GarageCarState.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Vector3.h"
-#include "progression/GarageCarState.h"
 
 class BlankOrColoredGarageItems;
 class LobbyCarPortraitsHandler;

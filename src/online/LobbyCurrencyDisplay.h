@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/common/CurrencyType.h"
 #include "platform/engine/Component.h"
 #include "platform/ui/Text.h"
-#include "progression/CurrencyType.h"
 
 // Shows one currency balance of the inventory.
 class LobbyCurrencyDisplay : public platform::Component {

@@ -28,6 +28,7 @@
 #include "platform/engine/Device.h"
 #include "platform/engine/Logger.h"
 #include "platform/prefs/Prefs.h"
+#include "progression/GarageCarConfigs.h"
 #include "progression/GarageCarPickerController.h"
 #include "progression/GarageViewUIController.h"
 #include "progression/InventoryManager.h"

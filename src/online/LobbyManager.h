@@ -18,7 +18,6 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "progression/GarageCarConfigs.h"
 
 class ScreensManager;
 class PlayerProfile;
@@ -35,6 +34,7 @@ class HighScoreBackgroundHandler;
 class LobbyCarPortraitsHandler;
 class LobbyCarMaterials;
 struct GarageCar;
+struct GarageCarConfigs;
 struct RewardData;
 
 // Runs the lobby, where the duo sees each other, chooses looks and car, gets ready and starts a run;

@@ -2,15 +2,12 @@
 
 #include <functional>
 #include <string>
-#include <tuple>
 
 #include "app/screens/QyrScreen.h"
+#include "online/PairingScreenParameters.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
-
-// The player's own short code, and the join callback taking the typed code.
-using PairingScreenParameters = std::tuple<std::string, std::function<void(std::string)>>;
 
 // The overlay on which a player reads and shares its own code and types the mate's.
 class PairingScreenHandler : public QyrScreen<PairingScreenParameters> {

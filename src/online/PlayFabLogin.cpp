@@ -82,7 +82,7 @@ platform::FireAndForget PlayFabLogin::LoginWithGooglePlayGames(Ref<PlayFabLogin>
   QyrAnalytics::LoadingEvent("Logging_in_via_GPG");
   const bool signedIn =
       co_await TryLogin(BackendClient::Current().LoginWithGooglePlayGamesServices(serverAuthCode, true),
-                        "PlayFabLogin::OnAuthenticate : platform login refused: ");
+                        "PlayFabLogin::LoginWithGooglePlayGames : platform login refused: ");
   if (!self) co_return;
   if (!signedIn) {
     QyrAnalytics::LoadingEvent("ERROR_while_logging_in_via_GPG_logging_in_anonymously");
@@ -137,7 +137,7 @@ void PlayFabLogin::LoginAnonymously() {
 platform::FireAndForget PlayFabLogin::LoginWithCustomId(Ref<PlayFabLogin> self, std::string customId,
                                                         std::string shownName) {
   const bool signedIn = co_await TryLogin(BackendClient::Current().LoginWithCustomID(customId, true),
-                                          "PlayFabLogin::LoginAnonymously : login refused: ");
+                                          "PlayFabLogin::LoginWithCustomId : login refused: ");
   if (!self) co_return;
   if (!signedIn) {
     QyrAnalytics::LoadingEvent("ERROR_while_logging_in_to_PlayFab_anonymously_FINISH");

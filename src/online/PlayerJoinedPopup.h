@@ -4,17 +4,11 @@
 #include <string>
 
 #include "app/screens/QyrScreen.h"
+#include "online/PlayerJoinedPopupInitParams.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-
-enum class PlayerJoinedPopupMode : std::int32_t { UnknownError = 0, Kicked = 1, AlreadyInGroup = 2, NewMateFound = 3 };
-
-struct PlayerJoinedPopupInitParams {
-  std::string mateName;
-  PlayerJoinedPopupMode mode = PlayerJoinedPopupMode::UnknownError;
-};
 
 // Reports the outcome of a pairing event: a new mate, being kicked, a mate already in a group, an error.
 class PlayerJoinedPopup : public QyrScreen<PlayerJoinedPopupInitParams> {

@@ -22,6 +22,8 @@ PlayersManager::PlayersManager() {
   _mateHandler.OnDivorceRequestEvent.Subscribe(this, &PlayersManager::OnMateDivorceRequest);
   _mateHandler.OnDivorceRequestAckEvent.Subscribe(this, &PlayersManager::OnMateDivorceRequestAck);
   _mateHandler.OnSelectedCarUpdateEvent.Subscribe(this, &PlayersManager::OnMateSelectedCarUpdate);
+  // Through the instance, not this: the debug infos may outlive the registry at the device's end.
+  DebugInfos::Instance().SetPlayersDescriber([] { return Instance().GetDebugPlayersInfos(1); });
 }
 
 PlayersManager::~PlayersManager() = default;

@@ -1,5 +1,12 @@
 #include "online/QyrPlayFabAPI.h"
 
+#include "progression/LevelsConfiguration.h"
+#include "progression/MockLeaderboardEntries.h"
+#include "progression/PlayerLeaderboardEntries.h"
+#include "progression/PlayerProgression.h"
+#include "progression/RewardData.h"
+#include "progression/RewardProbabilities.h"
+
 using platform::Json;
 using platform::Task;
 

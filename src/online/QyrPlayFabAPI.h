@@ -11,12 +11,14 @@
 #include "platform/engine/Logger.h"
 #include "platform/engine/Task.h"
 #include "platform/json/Json.h"
-#include "progression/LevelsConfiguration.h"
-#include "progression/MockLeaderboardEntries.h"
-#include "progression/PlayerLeaderboardEntries.h"
-#include "progression/PlayerProgression.h"
-#include "progression/RewardData.h"
-#include "progression/RewardProbabilities.h"
+
+// The progression's records that the typed getters read and write; their callers see them in full.
+struct LevelsConfiguration;
+struct MockLeaderboardEntries;
+struct PlayerLeaderboardEntries;
+struct PlayerProgression;
+struct RewardData;
+struct RewardProbabilities;
 
 // Typed reads and writes of one key of the backend's player data or title data. Values are JSON
 // texts, except the application version, stored as plain text. A missing key reads as the type's

@@ -14,19 +14,6 @@ class QyrPlayerModel : public platform::room::ReplicatedModel {
   ROOM_MODEL(QyrPlayerModel)
 
  public:
-  enum class PropertyID : std::uint32_t {
-    PlayfabId = 1,
-    Role = 2,
-    Color = 3,
-    Character = 4,
-    State = 5,
-    HasPlayedTutorial = 6,
-    RequestDivorce = 7,
-    RequestDivorceAck = 8,
-    SelectedCar = 9,
-    SelectedCarTime = 10,
-  };
-
   ROOM_META();
   ROOM_PROPERTY(std::string, playfabId, 1);
   ROOM_PROPERTY(PlayerRole, role, 2);

@@ -34,7 +34,7 @@ Ref<SceneObject> QyrRealtime::Create(const std::string& templateName, Vector3 po
   if (options.useInstance) {
     object = options.useInstance->RoomClient::Instantiate(templateName, position, rotation, options.flags);
   } else {
-    platform::LogError("QyrRealtime::Instantiate : no room to create '" + templateName + "' in");
+    platform::LogError("QyrRealtime::Create : no room to create '" + templateName + "' in");
   }
   statics_->_instantiatedObject.push_back(object);
   return object;

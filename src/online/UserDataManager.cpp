@@ -11,8 +11,7 @@
 #include "platform/engine/Time.h"
 #include "platform/json/Json.h"
 #include "platform/localisation/Localisation.h"
-#include "progression/LeaderboardManager.h"
-#include "progression/MissionManager.h"
+#include "progression/PlayerLeaderboardEntry.h"
 
 using platform::Json;
 using platform::Task;
@@ -285,7 +284,7 @@ void UserDataManager::OnNewScore(std::int32_t newScore, bool isLocalPlayerRoomOw
     // The entry is keyed by the mate's code; without a recorded pairing there is no key to file it under.
     platform::LogWarning("UserDataManager::OnNewScore : no recorded pairing, the duo's score is not ranked");
   }
-  MissionManager::Instance().SetActiveObjectiveScore(newScore);
+  OnNewScoreEvent().Invoke(newScore);
 }
 
 void UserDataManager::TryUploadScore(const std::string& shortId, std::int32_t score, bool isLocalPlayerRoomOwner) {
@@ -301,5 +300,5 @@ void UserDataManager::TryUploadScore(const std::string& shortId, std::int32_t sc
   entry.Entry.Player2Character = players.GetMateSafeCharacter();
   entry.Entry.VehicleName = players.GetLocalPlayerSelectedCar();
   entry.Entry.VehicleColor = isLocalPlayerRoomOwner ? players.GetLocalPlayerColor() : players.GetMateColor();
-  LeaderboardManager::Instance().TryAddEntry(shortId, entry);
+  OnNewLeaderboardEntryEvent().Invoke(shortId, entry);
 }

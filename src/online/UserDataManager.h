@@ -11,6 +11,7 @@
 #include "online/PairedWithData.h"
 #include "online/PlayFabUserData.h"
 #include "platform/engine/DeviceLocal.h"
+#include "platform/engine/Event.h"
 #include "platform/engine/Task.h"
 #include "platform/json/EnumNames.h"
 #include "platform/json/JsonTypes.h"
@@ -18,6 +19,8 @@
 // Holds the signed-in player's backend record and is the one client of the cloud functions
 // about the account, the pairing and the friends. No call throws: failures are logged and
 // answered with false or none.
+struct PlayerLeaderboardEntry;
+
 class UserDataManager {
  public:
   enum class PairingResultEnum : std::int32_t {
@@ -72,12 +75,22 @@ class UserDataManager {
   // A finished duo run: the duo's leaderboard entry, keyed by the mate's code, and the mission score.
   static void OnNewScore(std::int32_t newScore, bool isLocalPlayerRoomOwner);
   static void TryUploadScore(const std::string& shortId, std::int32_t score, bool isLocalPlayerRoomOwner);
+  // Class-level: the entry TryUploadScore built, with its duo key; the leaderboard owner takes it.
+  static platform::Event<const std::string&, const PlayerLeaderboardEntry&>& OnNewLeaderboardEntryEvent() {
+    return *newLeaderboardEntry_;
+  }
+  // Class-level: the score OnNewScore was given; the mission owner takes it.
+  static platform::Event<std::int32_t>& OnNewScoreEvent() { return *newScore_; }
 
  private:
   struct FunctionOutcome;
   static platform::Task<FunctionOutcome> Execute(std::string functionName, std::optional<platform::Json> parameter,
                                                  bool generatePlayStreamEvent);
   static platform::FireAndForget SendUpload();
+
+  static inline platform::DeviceLocal<platform::Event<const std::string&, const PlayerLeaderboardEntry&>>
+      newLeaderboardEntry_;
+  static inline platform::DeviceLocal<platform::Event<std::int32_t>> newScore_;
 };
 
 template <>

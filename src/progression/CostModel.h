@@ -1,6 +1,6 @@
 #pragma once
 
-#include "progression/CurrencyType.h"
+#include "app/common/CurrencyType.h"
 
 // A price: an amount of one currency.
 struct CostModel {

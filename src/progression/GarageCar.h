@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/common/GarageCarState.h"
 #include "progression/CostModel.h"
 #include "progression/GarageCarConfig.h"
-#include "progression/GarageCarState.h"
 
 // The garage's model of one car.
 struct GarageCar {

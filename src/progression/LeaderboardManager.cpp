@@ -5,6 +5,11 @@
 #include "online/UserDataManager.h"
 #include "platform/engine/Logger.h"
 
+LeaderboardManager::LeaderboardManager() {
+  UserDataManager::OnNewLeaderboardEntryEvent().Subscribe(
+      [this](const std::string& duoKey, const PlayerLeaderboardEntry& entry) { TryAddEntry(duoKey, entry); });
+}
+
 platform::Task<void> LeaderboardManager::Initialize(std::shared_ptr<ILeaderboardDataProvider> provider) {
   if (provider) provider_ = provider;
   if (!provider_) {

@@ -15,6 +15,9 @@ class LeaderboardManager : public Singleton<LeaderboardManager> {
  public:
   static constexpr const char* TYPE_NAME = "LeaderboardManager";
 
+  // Takes every duo entry the player record's owner builds at the end of a run.
+  LeaderboardManager();
+
   platform::Task<void> Initialize(std::shared_ptr<ILeaderboardDataProvider> provider);
   // Keeps the higher score under the duo key and stores the whole map; a failed write puts back what the
   // key held before (nothing for a new key).

@@ -1,7 +1,12 @@
 #include "progression/MissionManager.h"
 
+#include "online/UserDataManager.h"
 #include "platform/engine/Logger.h"
 #include "progression/PlayFabMissionDataProvider.h"
+
+MissionManager::MissionManager() {
+  UserDataManager::OnNewScoreEvent().Subscribe([this](std::int32_t score) { SetActiveObjectiveScore(score); });
+}
 
 platform::Task<void> MissionManager::Initialize(std::shared_ptr<IMissionDataProvider> provider) {
   if (!provider) {

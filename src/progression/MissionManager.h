@@ -14,6 +14,9 @@ class MissionManager : public Singleton<MissionManager> {
  public:
   static constexpr const char* TYPE_NAME = "MissionManager";
 
+  // Takes the score of every finished run from the player record's owner.
+  MissionManager();
+
   platform::Task<void> Initialize(std::shared_ptr<IMissionDataProvider> provider);
   // Sets the score objective's progress when the active objectives hold one; uploads nothing.
   void SetActiveObjectiveScore(int amount);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "progression/RewardContentType.h"
-#include "progression/RewardQuality.h"
+#include "app/common/RewardContentType.h"
+#include "app/common/RewardQuality.h"
 
 // A reward chest offered to the player (player data "playerRewardQueue").
 struct RewardData {

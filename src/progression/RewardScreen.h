@@ -1,12 +1,7 @@
 #pragma once
 
 #include "app/screens/QyrScreen.h"
-#include "progression/RewardData.h"
-
-struct RewardScreenInitParams {
-  // A copy of the offered chest.
-  RewardData rewardData;
-};
+#include "progression/RewardScreenInitParams.h"
 
 // The chest-opening screen.
 class RewardScreen : public QyrScreen<RewardScreenInitParams> {

@@ -2,11 +2,11 @@
 
 #include <functional>
 
+#include "app/common/GarageCarState.h"
 #include "platform/engine/Component.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "progression/CostModel.h"
-#include "progression/GarageCarState.h"
 
 // The garage's select button: locked, buy or select, by the viewed car's state.
 class SelectCarButton : public platform::Component {

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "app/screens/QyrScreen.h"
-
-struct FinalScoreScreenInitParams {};
+#include "run/FinalScoreScreenInitParams.h"
 
 // A results screen the registry holds; the run never shows it.
 class FinalScoreScreen : public QyrScreen<FinalScoreScreenInitParams> {

@@ -7,6 +7,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Logger.h"
 #include "platform/engine/SceneObject.h"
+#include "run/PauseScreen.h"
 
 void GameplayController::Init(DebugCanvasHandler& debugCanvasHandler) {
   _debugCanvasHandler = &debugCanvasHandler;

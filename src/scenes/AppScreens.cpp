@@ -5,6 +5,10 @@
 
 #include "app/screens/PopupScreen.h"
 #include "app/screens/ScreensManager.h"
+#include "online/CharacterSelectionScreen.h"
+#include "online/FriendsScreen.h"
+#include "online/PairingScreenHandler.h"
+#include "online/PlayerJoinedPopup.h"
 #include "platform/gameevents/GameEventRegistry.h"
 #include "platform/json/Json.h"
 #include "platform/render/Animator.h"
@@ -15,6 +19,10 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "progression/RewardScreen.h"
+#include "run/DeathScreen.h"
+#include "run/FinalScoreScreen.h"
+#include "run/PauseScreen.h"
 #include "scenes/SceneConfig.h"
 #include "scenes/UiBuild.h"
 
@@ -136,8 +144,12 @@ Ref<ScreensManager> BuildAppScreens(const Ref<SceneObject>& parent,
   }
   // Overlays.
   manager->_settingsUI = keep(Screen<SettingsUIController>("SettingsUIController", canvas, content));
-  manager->_characterSelectionScreen =
-      keep(Screen<CharacterSelectionScreen>("CharacterSelectionScreen", canvas, content));
+  {
+    auto screen = keep(Screen<CharacterSelectionScreen>("CharacterSelectionScreen", canvas, content));
+    // Its back button hides every registered screen.
+    screen->OnBackToLobbyButtonClicked.Subscribe(manager.Get(), &ScreensManager::HideAllScreens);
+    manager->_characterSelectionScreen = screen;
+  }
   manager->_pairingScreenHandler = keep(Screen<PairingScreenHandler>("PairingScreenHandler", canvas, content));
   manager->_friendsScreen = keep(Screen<FriendsScreen>("FriendsScreen", canvas, content));
   manager->_playerJoinedPopup = keep(Screen<PlayerJoinedPopup>("PlayerJoinedPopup", canvas, content));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/DebugInfos.h"
+#include "online/PlayersManager.h"
 #include "platform/engine/Device.h"
 
 namespace {
@@ -8,6 +9,7 @@ namespace {
 TEST(DebugInfosTest, HistoryLinesCarryTheTimeTheEntryAndBothPlayers) {
   platform::Device device(platform::DeviceConfig{});
   platform::Device::Scope scope(device);
+  PlayersManager::Instance();  // the registry describes both players once it wakes
   auto& infos = DebugInfos::Instance();
   EXPECT_EQ(infos.GetDebugInfos(), "Games amount: 0\nHistory:\n");
 

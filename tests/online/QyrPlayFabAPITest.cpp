@@ -3,6 +3,8 @@
 #include "OnlineTestSupport.h"
 #include "online/QyrPlayFabAPI.h"
 #include "platform/backend/EmbeddedBackend.h"
+#include "progression/PlayerProgression.h"
+#include "progression/RewardData.h"
 
 namespace online::testing {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "online/UserDataManager.h"
 #include "platform/engine/EngineTestSupport.h"
 #include "progression/LeaderboardManager.h"
 
@@ -57,6 +58,24 @@ TEST(LeaderboardManagerTest, KeepsTheBestScorePerDuoAndAFailedWriteKeepsTheEarli
   EXPECT_EQ(ScoreOf("ABC234"), 500);
   EXPECT_EQ(ScoreOf("XYZ789"), -1);
   EXPECT_EQ(f.device.GetLog().Count(platform::LogType::Error), 2);
+}
+
+// The player record's owner builds the entry of a finished run; the leaderboard takes it under the mate's code.
+TEST(LeaderboardManagerTest, TakesTheEntryOfAFinishedRunUnderTheMatesCode) {
+  platform::testing::DeviceFixture f;
+  auto store = std::make_shared<ScriptedLeaderboardStore>();
+  auto initialized = LeaderboardManager::Instance().Initialize(store);
+  f.Frame();
+  ASSERT_TRUE(initialized.IsCompleted());
+  PairedWithData pairing;
+  pairing.mateShortId = "ABC234";
+  UserDataManager::userData->pairedWith = pairing;
+
+  UserDataManager::OnNewScore(700, true);
+  f.Frame();
+
+  EXPECT_EQ(ScoreOf("ABC234"), 700);
+  EXPECT_EQ(store->writes, 1);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "LobbyDuoSupport.h"
 #include "online/FriendsScreen.h"
+#include "online/PlayerJoinedPopup.h"
 #include "platform/engine/Time.h"
 #include "platform/json/Json.h"
 #include "platform/os/OsServices.h"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "app/analytics/AnalyticsValue.h"
-#include "progression/RewardContentType.h"
-#include "progression/RewardQuality.h"
+#include "app/common/RewardContentType.h"
+#include "app/common/RewardQuality.h"
 
 // One analytics back end: each event family in the shape of one outside service.
 class IAnalyticsProvider {

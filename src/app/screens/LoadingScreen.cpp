@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/AppController.h"
 #include "app/screens/OverlayFade.h"
 #include "platform/engine/Logger.h"
 #include "platform/engine/Math.h"
@@ -16,11 +15,11 @@ void LoadingScreen::Awake() {
   }
   _fadeTime = OverlayFade::CheckedFadeTime(_fadeTime, "LoadingScreen::Awake");
   if (!*instance_) *instance_ = platform::Ref<LoadingScreen>::FromThis(this);
-  AppController::OnAppLoadingProgressEvent().Subscribe(this, &LoadingScreen::UpdateProgressBar);
+  OnAppLoadingProgressEvent().Subscribe(this, &LoadingScreen::UpdateProgressBar);
 }
 
 void LoadingScreen::OnDestroy() {
-  AppController::OnAppLoadingProgressEvent().Unsubscribe(this, &LoadingScreen::UpdateProgressBar);
+  OnAppLoadingProgressEvent().Unsubscribe(this, &LoadingScreen::UpdateProgressBar);
 }
 
 void LoadingScreen::Start() {

@@ -4,6 +4,7 @@
 
 #include "app/screens/QyrScreen.h"
 #include "platform/engine/DeviceLocal.h"
+#include "platform/engine/Event.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -37,6 +38,9 @@ class LoadingScreen : public QyrScreen<std::string> {
   static void HideOld();
   static platform::Ref<LoadingScreen> Instance() { return *instance_; }
 
+  // Class-level: (fill amount 0 to 1, step text) at each start-up step; the app root raises it.
+  static platform::Event<float, const std::string&>& OnAppLoadingProgressEvent() { return *loadingProgress_; }
+
   // A start-up step: the step text at once, the bar animated to the fill over one second.
   void UpdateProgressBar(float fillAmount, const std::string& loadingStepText);
 
@@ -53,4 +57,5 @@ class LoadingScreen : public QyrScreen<std::string> {
   platform::RoutineHandle fade_;
 
   static inline platform::DeviceLocal<platform::Ref<LoadingScreen>> instance_;
+  static inline platform::DeviceLocal<platform::Event<float, const std::string&>> loadingProgress_;
 };

@@ -1,12 +1,20 @@
 #include "app/screens/ScreensManager.h"
 
 #include "app/analytics/QyrAnalytics.h"
+#include "online/CharacterSelectionScreenParameters.h"
+#include "online/FriendsScreenParameters.h"
+#include "online/PairingScreenParameters.h"
+#include "online/PlayerJoinedPopupInitParams.h"
 #include "platform/engine/Logger.h"
+#include "progression/RewardScreenInitParams.h"
+#include "run/DeathScreenInitParams.h"
+#include "run/FinalScoreScreenInitParams.h"
+#include "run/PauseScreenInitParams.h"
 
 template <class S>
 void ScreensManager::Register(const platform::Ref<S>& screen, const char* field) {
   if (!screen) {
-    platform::LogError(std::string("ScreensManager::Init : ") + field + " is not set");
+    platform::LogError(std::string("ScreensManager::Register : ") + field + " is not set");
     return;
   }
   _screens.push_back(Registered{screen, static_cast<IQyrScreen*>(screen.Get())});
@@ -23,19 +31,16 @@ void ScreensManager::Init() {
   Register(_forcedUpdateScreen, "_forcedUpdateScreen");
   Register(_networkEventsPopup, "_networkEventsPopup");
   Register(_settingsUI, "_settingsUI");
-  Register(_characterSelectionScreen, "_characterSelectionScreen");
-  Register(_pairingScreenHandler, "_pairingScreenHandler");
-  Register(_playerJoinedPopup, "_playerJoinedPopup");
+  Register(_characterSelectionScreen.Screen(), "_characterSelectionScreen");
+  Register(_pairingScreenHandler.Screen(), "_pairingScreenHandler");
+  Register(_playerJoinedPopup.Screen(), "_playerJoinedPopup");
   Register(_transitionScreen, "_transitionScreen");
-  Register(_deathScreen, "_deathScreen");
-  Register(_finalScoreScreen, "_finalScoreScreen");
-  Register(_pauseScreen, "_pauseScreen");
-  Register(_rewardScreen, "_rewardScreen");
+  Register(_deathScreen.Screen(), "_deathScreen");
+  Register(_finalScoreScreen.Screen(), "_finalScoreScreen");
+  Register(_pauseScreen.Screen(), "_pauseScreen");
+  Register(_rewardScreen.Screen(), "_rewardScreen");
   Register(_clientVersionMismatchPopup, "_clientVersionMismatchPopup");
-  Register(_friendsScreen, "_friendsScreen");
-  if (_characterSelectionScreen) {
-    _characterSelectionScreen->OnBackToLobbyButtonClicked.Subscribe(this, &ScreensManager::HideAllScreens);
-  }
+  Register(_friendsScreen.Screen(), "_friendsScreen");
 }
 
 void ScreensManager::HideAllScreens() {
@@ -101,35 +106,35 @@ void ScreensManager::ShowSettingsUI(bool lobbyMode) {
   ShowScreen(_settingsUI, false, lobbyMode);
 }
 
-void ScreensManager::ShowCharacterSelectionScreen(CharacterSelectionScreen::Parameters parameters) {
+void ScreensManager::ShowCharacterSelectionScreen(CharacterSelectionScreenParameters parameters) {
   SendScreenEvent("CharSelect");
-  ShowScreen(_characterSelectionScreen, false, std::move(parameters));
+  ShowScreen(_characterSelectionScreen.Screen(), false, std::move(parameters));
 }
 
-void ScreensManager::ShowPairingScreen(PairingScreenHandler::Parameters parameters) {
+void ScreensManager::ShowPairingScreen(PairingScreenParameters parameters) {
   SendScreenEvent("Pairing");
-  ShowScreen(_pairingScreenHandler, false, std::move(parameters));
+  ShowScreen(_pairingScreenHandler.Screen(), false, std::move(parameters));
 }
 
 void ScreensManager::HidePairingScreen() {
-  HideScreen(_pairingScreenHandler, "HidePairingScreen");
+  HideScreen(_pairingScreenHandler.Screen(), "HidePairingScreen");
 }
 
-std::string ScreensManager::PlayerJoinedScreenEvent(PlayerJoinedPopup::PopupMode mode) {
+std::string ScreensManager::PlayerJoinedScreenEvent(PlayerJoinedPopupMode mode) {
   switch (mode) {
-    case PlayerJoinedPopup::PopupMode::UnknownError: return "PairingUnknownError";
-    case PlayerJoinedPopup::PopupMode::Kicked: return "PairingKicked";
-    case PlayerJoinedPopup::PopupMode::AlreadyInGroup: return "PairingAlreadyPaired";
-    case PlayerJoinedPopup::PopupMode::NewMateFound: return "NewPartner";
+    case PlayerJoinedPopupMode::UnknownError: return "PairingUnknownError";
+    case PlayerJoinedPopupMode::Kicked: return "PairingKicked";
+    case PlayerJoinedPopupMode::AlreadyInGroup: return "PairingAlreadyPaired";
+    case PlayerJoinedPopupMode::NewMateFound: return "NewPartner";
   }
   platform::LogError("ScreensManager::LogUnexpectedMode: Unexpected Popup mode: " +
                      std::to_string(static_cast<std::int32_t>(mode)));
   return "UnexpectedPopupMode";
 }
 
-void ScreensManager::ShowPlayerJoinedPopup(PlayerJoinedPopup::InitParams parameters) {
+void ScreensManager::ShowPlayerJoinedPopup(PlayerJoinedPopupInitParams parameters) {
   SendScreenEvent(PlayerJoinedScreenEvent(parameters.mode));
-  ShowScreen(_playerJoinedPopup, false, std::move(parameters));
+  ShowScreen(_playerJoinedPopup.Screen(), false, std::move(parameters));
 }
 
 void ScreensManager::ShowTransitionScreen(TransitionScreen::InitParams parameters) {
@@ -141,28 +146,28 @@ void ScreensManager::HideTransitionScreen() {
   HideScreen(_transitionScreen, "HideTransitionScreen");
 }
 
-void ScreensManager::ShowDeathScreen(DeathScreen::InitParams parameters) {
+void ScreensManager::ShowDeathScreen(DeathScreenInitParams parameters) {
   SendScreenEvent("Death");
-  ShowScreen(_deathScreen, true, std::move(parameters));
+  ShowScreen(_deathScreen.Screen(), true, std::move(parameters));
 }
 
-void ScreensManager::ShowFinalScoreScreen(FinalScoreScreen::InitParams parameters) {
+void ScreensManager::ShowFinalScoreScreen(FinalScoreScreenInitParams parameters) {
   SendScreenEvent("FinalScore");
-  ShowScreen(_finalScoreScreen, true, std::move(parameters));
+  ShowScreen(_finalScoreScreen.Screen(), true, std::move(parameters));
 }
 
-void ScreensManager::ShowPauseScreen(PauseScreen::InitParams parameters) {
+void ScreensManager::ShowPauseScreen(PauseScreenInitParams parameters) {
   SendScreenEvent("Pause");
-  ShowScreen(_pauseScreen, true, std::move(parameters));
+  ShowScreen(_pauseScreen.Screen(), true, std::move(parameters));
 }
 
 void ScreensManager::HidePauseScreen() {
-  HideScreen(_pauseScreen, "HidePauseScreen");
+  HideScreen(_pauseScreen.Screen(), "HidePauseScreen");
 }
 
-void ScreensManager::ShowRewardScreen(RewardScreen::InitParams parameters) {
+void ScreensManager::ShowRewardScreen(RewardScreenInitParams parameters) {
   SendScreenEvent("Reward");
-  ShowScreen(_rewardScreen, true, std::move(parameters));
+  ShowScreen(_rewardScreen.Screen(), true, std::move(parameters));
 }
 
 void ScreensManager::ShowClientVersionMismatchPopup(const std::string& mateDisplayName, bool localClientIsOutdated,
@@ -174,7 +179,7 @@ void ScreensManager::ShowClientVersionMismatchPopup(const std::string& mateDispl
 
 void ScreensManager::ShowFriendsScreen(platform::Ref<LobbyManager> lobbyManager, DivorceManager* divorceManager) {
   SendScreenEvent("Friends");
-  ShowScreen(_friendsScreen, false,
-             FriendsScreen::Parameters{platform::Ref<ScreensManager>::FromThis(this), std::move(lobbyManager),
-                                       divorceManager});
+  ShowScreen(
+      _friendsScreen.Screen(), false,
+      FriendsScreenParameters{platform::Ref<ScreensManager>::FromThis(this), std::move(lobbyManager), divorceManager});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -9,18 +10,29 @@
 #include "app/screens/InformationPopup.h"
 #include "app/screens/LoadingScreen.h"
 #include "app/screens/NetworkEventsPopup.h"
+#include "app/screens/ScreenField.h"
 #include "app/screens/TransitionScreen.h"
 #include "app/settings/SettingsUIController.h"
-#include "online/CharacterSelectionScreen.h"
-#include "online/FriendsScreen.h"
-#include "online/PairingScreenHandler.h"
-#include "online/PlayerJoinedPopup.h"
 #include "platform/engine/Component.h"
-#include "progression/RewardScreen.h"
-#include "run/DeathScreen.h"
-#include "run/FinalScoreScreen.h"
-#include "run/PauseScreen.h"
 
+// The screens of later subsystems, known here by their bases and parameter records only.
+class CharacterSelectionScreen;
+class PairingScreenHandler;
+class PlayerJoinedPopup;
+class DeathScreen;
+class FinalScoreScreen;
+class PauseScreen;
+class RewardScreen;
+class FriendsScreen;
+struct CharacterSelectionScreenParameters;
+struct PairingScreenParameters;
+struct PlayerJoinedPopupInitParams;
+enum class PlayerJoinedPopupMode : std::int32_t;
+struct DeathScreenInitParams;
+struct FinalScoreScreenInitParams;
+struct PauseScreenInitParams;
+struct RewardScreenInitParams;
+struct FriendsScreenParameters;
 class LobbyManager;
 class DivorceManager;
 
@@ -35,21 +47,21 @@ class ScreensManager : public platform::Component {
   platform::Ref<ForcedUpdateScreen> _forcedUpdateScreen;
   platform::Ref<NetworkEventsPopup> _networkEventsPopup;
   platform::Ref<SettingsUIController> _settingsUI;
-  platform::Ref<CharacterSelectionScreen> _characterSelectionScreen;
-  platform::Ref<PairingScreenHandler> _pairingScreenHandler;
-  platform::Ref<PlayerJoinedPopup> _playerJoinedPopup;
+  ScreenField<CharacterSelectionScreen, CharacterSelectionScreenParameters> _characterSelectionScreen;
+  ScreenField<PairingScreenHandler, PairingScreenParameters> _pairingScreenHandler;
+  ScreenField<PlayerJoinedPopup, PlayerJoinedPopupInitParams> _playerJoinedPopup;
   platform::Ref<TransitionScreen> _transitionScreen;
-  platform::Ref<DeathScreen> _deathScreen;
-  platform::Ref<FinalScoreScreen> _finalScoreScreen;
-  platform::Ref<PauseScreen> _pauseScreen;
-  platform::Ref<RewardScreen> _rewardScreen;
-  platform::Ref<FriendsScreen> _friendsScreen;
+  ScreenField<DeathScreen, DeathScreenInitParams> _deathScreen;
+  ScreenField<FinalScoreScreen, FinalScoreScreenInitParams> _finalScoreScreen;
+  ScreenField<PauseScreen, PauseScreenInitParams> _pauseScreen;
+  ScreenField<RewardScreen, RewardScreenInitParams> _rewardScreen;
+  ScreenField<FriendsScreen, FriendsScreenParameters> _friendsScreen;
   platform::Ref<ClientVersionMismatchPopup> _clientVersionMismatchPopup;
 
-  const platform::Ref<PairingScreenHandler>& PairingScreenHandlerRef() const { return _pairingScreenHandler; }
-  const platform::Ref<DeathScreen>& DeathScreenRef() const { return _deathScreen; }
-  const platform::Ref<PauseScreen>& PauseScreenRef() const { return _pauseScreen; }
-  const platform::Ref<FriendsScreen>& FriendsScreenRef() const { return _friendsScreen; }
+  const platform::Ref<PairingScreenHandler>& PairingScreenHandlerRef() const { return _pairingScreenHandler.Typed(); }
+  const platform::Ref<DeathScreen>& DeathScreenRef() const { return _deathScreen.Typed(); }
+  const platform::Ref<PauseScreen>& PauseScreenRef() const { return _pauseScreen.Typed(); }
+  const platform::Ref<FriendsScreen>& FriendsScreenRef() const { return _friendsScreen.Typed(); }
 
   // Registers the fifteen screens in order; once, when the app root wakes. A missing screen is logged and
   // left out.
@@ -65,23 +77,23 @@ class ScreensManager : public platform::Component {
   void ShowForcedUpdateScreen();
   void ShowNetworkEventsPopup(std::function<void()> onValidateCallback);
   void ShowSettingsUI(bool lobbyMode);
-  void ShowCharacterSelectionScreen(CharacterSelectionScreen::Parameters parameters);
-  void ShowPairingScreen(PairingScreenHandler::Parameters parameters);
+  void ShowCharacterSelectionScreen(CharacterSelectionScreenParameters parameters);
+  void ShowPairingScreen(PairingScreenParameters parameters);
   void HidePairingScreen();
-  void ShowPlayerJoinedPopup(PlayerJoinedPopup::InitParams parameters);
+  void ShowPlayerJoinedPopup(PlayerJoinedPopupInitParams parameters);
   void ShowTransitionScreen(TransitionScreen::InitParams parameters);
   void HideTransitionScreen();
-  void ShowDeathScreen(DeathScreen::InitParams parameters);
-  void ShowFinalScoreScreen(FinalScoreScreen::InitParams parameters);
-  void ShowPauseScreen(PauseScreen::InitParams parameters);
+  void ShowDeathScreen(DeathScreenInitParams parameters);
+  void ShowFinalScoreScreen(FinalScoreScreenInitParams parameters);
+  void ShowPauseScreen(PauseScreenInitParams parameters);
   void HidePauseScreen();
-  void ShowRewardScreen(RewardScreen::InitParams parameters);
+  void ShowRewardScreen(RewardScreenInitParams parameters);
   void ShowClientVersionMismatchPopup(const std::string& mateDisplayName, bool localClientIsOutdated,
                                       bool fromPairingFail);
   void ShowFriendsScreen(platform::Ref<LobbyManager> lobbyManager, DivorceManager* divorceManager);
 
   // The screen event of the player-joined popup for a mode.
-  static std::string PlayerJoinedScreenEvent(PlayerJoinedPopup::PopupMode mode);
+  static std::string PlayerJoinedScreenEvent(PlayerJoinedPopupMode mode);
 
  private:
   struct Registered {

@@ -6,9 +6,17 @@
 
 #include "app/analytics/QyrAnalytics.h"
 #include "app/screens/ScreensManager.h"
+#include "online/CharacterSelectionScreen.h"
+#include "online/FriendsScreen.h"
+#include "online/PairingScreenHandler.h"
+#include "online/PlayerJoinedPopup.h"
 #include "platform/engine/EngineTestSupport.h"
 #include "platform/render/Screen.h"
 #include "platform/sim/ScriptedPlayer.h"
+#include "progression/RewardScreen.h"
+#include "run/DeathScreen.h"
+#include "run/FinalScoreScreen.h"
+#include "run/PauseScreen.h"
 #include "scenes/AppScreens.h"
 
 // Keeps the screen events it is given; every other family is ignored.

@@ -1,0 +1,4 @@
+#pragma once
+
+// The results screen takes nothing.
+struct FinalScoreScreenInitParams {};

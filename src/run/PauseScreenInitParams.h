@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstdint>
+
+// What the run's pause screen shows.
+struct PauseScreenInitParams {
+  std::int32_t score = 0;
+  std::int32_t coins = 0;
+  bool pausedByMate = false;
+};
