@@ -24,7 +24,9 @@ CLI::App* AddBackendServerCommand(CLI::App& app, BackendServerCommandOptions& op
   command->add_flag("--reload-data", options.reloadData, "Reload title data and catalog from the files, then exit");
   command->add_flag("--platform-stand-ins", options.platformStandIns,
                     "Serve the Android and iPhone games sign-in stand-ins to device processes");
-  command->add_option("--seed", options.seed, "Seed of tickets, ids and codes (default: from the OS)");
+  command->add_option("--seed", options.seed,
+                      "Seed of player ids and codes, so a run replays (default: from the OS); tickets and tokens "
+                      "always come from the OS");
   return command;
 }
 

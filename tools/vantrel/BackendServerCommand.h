@@ -19,7 +19,7 @@ struct BackendServerCommandOptions {
   bool reloadData = false;
   // Serve the platform sign-in stand-ins to device processes (loopback hosts only).
   bool platformStandIns = false;
-  // 0 draws the server's seed from OS entropy.
+  // Replays player ids and codes; 0 draws them from OS entropy. Secrets never use it.
   std::uint64_t seed = 0;
 };
 

@@ -137,7 +137,8 @@ TEST(BackendServerSessions, SecretsComeFromOsEntropyWhileIdsAndCodesReplayTheSee
 
 TEST(BackendServerSessions, WithoutASeedIdsAndCodesComeFromOsEntropy) {
   ServerFixture host;
-  BackendServer first(BackendConfig{}, host.Options("")), second(BackendConfig{}, host.Options(""));
+  const BackendConfig unseeded{.roomTicketKey = testing::TEST_ROOM_TICKET_KEY};
+  BackendServer first(unseeded, host.Options("")), second(unseeded, host.Options(""));
   std::string body = Json{{"CustomId", "device-secret-1"}, {"CreateAccount", true}}.dump();
   Json a = first.Handle("LoginWithCustomID", body, "").envelope["data"];
   Json b = second.Handle("LoginWithCustomID", body, "").envelope["data"];
