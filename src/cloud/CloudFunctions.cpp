@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "online/PairingResultEnum.h"
 #include "platform/backend/BackendServer.h"
 
 namespace cloud {
@@ -18,8 +19,6 @@ namespace {
 constexpr const char* CLIENT_VERSION_KEY = "ClientVersionNumber";
 constexpr std::int64_t MAX_STALE_IN_APP_RATING = 1000;
 constexpr double DAY = 24 * 3600;
-
-enum PairingResult { UnknownError = 0, MateAlreadyEngaged = 1, UnknownId = 2, Success = 3, VersionMismatch = 4 };
 
 const Json& RequireParameter(FunctionContext& context) {
   if (!context.Parameter()) throw BackendCallError::Invalid("FunctionParameter", "is required");
@@ -95,7 +94,7 @@ std::optional<Json> RequirePairing(FunctionContext& context) {
     if (!found->is_string()) throw BackendCallError::Invalid(name, "must be text");
     return found->get<std::string>();
   };
-  auto answer = [](PairingResult result, Json data = nullptr) {
+  auto answer = [](PairingResultEnum result, Json data = nullptr) {
     return Json{{"PairingResult", static_cast<int>(result)}, {"PairingData", std::move(data)}};
   };
   auto callerCode = member("callerShortId");
@@ -107,28 +106,28 @@ std::optional<Json> RequirePairing(FunctionContext& context) {
                                std::to_string(static_cast<int>(context.Config().pairingAttemptWindow)) +
                                " s; try again later");
   auto caller = context.Data().FindAccount(callerId);
-  if (!caller || !callerCode || *callerCode != caller->shortCode) return answer(UnknownError);
-  if (!mateCode || mateCode->size() > 16 || *mateCode == caller->shortCode) return answer(UnknownId);
+  if (!caller || !callerCode || *callerCode != caller->shortCode) return answer(PairingResultEnum::UnknownError);
+  if (!mateCode || mateCode->size() > 16 || *mateCode == caller->shortCode) return answer(PairingResultEnum::UnknownId);
   auto mate = context.Data().FindAccountByShortCode(*mateCode);
-  if (!mate) return answer(UnknownId);
+  if (!mate) return answer(PairingResultEnum::UnknownId);
   std::string mateVersion = ClientVersion(context, mate->id);
   if (ClientVersion(context, callerId) != mateVersion) {
     // The caller may be a stranger who guessed the code: only what its version popup shows.
-    return answer(VersionMismatch,
+    return answer(PairingResultEnum::VersionMismatch,
                   Json{{"mateDisplayName", mate->displayName.value_or("")}, {"clientVersion", mateVersion}});
   }
   auto callerPairing = context.Data().PairingOf(callerId);
   auto matePairing = context.Data().PairingOf(mate->id);
   if (callerPairing && callerPairing->MateOf(callerId) == mate->id)
-    return answer(Success, PairedWith(context, callerId, *callerPairing));
-  if (matePairing) return answer(MateAlreadyEngaged);
-  if (callerPairing) return answer(UnknownError);
+    return answer(PairingResultEnum::Success, PairedWith(context, callerId, *callerPairing));
+  if (matePairing) return answer(PairingResultEnum::MateAlreadyEngaged);
+  if (callerPairing) return answer(PairingResultEnum::UnknownError);
   // The owner of the typed code owns the room the caller moves into.
   Pairing pairing{mate->id, callerId};
   context.Data().StorePairing(pairing.owner, pairing.guest, context.Now());
   context.Data().AddFriend(callerId, mate->id, context.Now());
   context.Data().AddFriend(mate->id, callerId, context.Now());
-  return answer(Success, PairedWith(context, callerId, pairing));
+  return answer(PairingResultEnum::Success, PairedWith(context, callerId, pairing));
 }
 
 std::optional<Json> Divorce(FunctionContext& context) {

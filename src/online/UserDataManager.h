@@ -9,6 +9,7 @@
 #include "online/FriendInfo.h"
 #include "online/FriendsReward.h"
 #include "online/PairedWithData.h"
+#include "online/PairingResultEnum.h"
 #include "online/PlayFabUserData.h"
 #include "platform/engine/DeviceLocal.h"
 #include "platform/engine/Task.h"
@@ -20,13 +21,7 @@
 // answered with false or none.
 class UserDataManager {
  public:
-  enum class PairingResultEnum : std::int32_t {
-    UnknownError = 0,
-    MateAlreadyEngaged = 1,
-    UnknownId = 2,
-    Success = 3,
-    VersionMismatch = 4,
-  };
+  using PairingResultEnum = ::PairingResultEnum;
 
   // The answer to a pairing request.
   struct PairingResultData {
@@ -78,16 +73,4 @@ class UserDataManager {
   static platform::Task<FunctionOutcome> Execute(std::string functionName, std::optional<platform::Json> parameter,
                                                  bool generatePlayStreamEvent);
   static platform::FireAndForget SendUpload();
-};
-
-template <>
-struct platform::EnumNames<UserDataManager::PairingResultEnum> {
-  static constexpr EnumName<UserDataManager::PairingResultEnum> NAMES[] = {
-      {UserDataManager::PairingResultEnum::UnknownError, "UnknownError"},
-      {UserDataManager::PairingResultEnum::MateAlreadyEngaged, "MateAlreadyEngaged"},
-      {UserDataManager::PairingResultEnum::UnknownId, "UnknownId"},
-      {UserDataManager::PairingResultEnum::Success, "Success"},
-      {UserDataManager::PairingResultEnum::VersionMismatch, "VersionMismatch"},
-  };
-  static constexpr bool ACCEPTS_NUMBERS = true;
 };
