@@ -9,6 +9,7 @@
 #include "platform/backend/RoomJoinTicket.h"
 #include "platform/backend/UnicodeText.h"
 #include "platform/engine/DateTime.h"
+#include "platform/engine/Utf8.h"
 #include "platform/social/AndroidGamesService.h"
 #include "platform/social/IphoneGamesService.h"
 
