@@ -1,8 +1,11 @@
 #include "cloud/CloudFunctions.h"
 
 #include <cmath>
+#include <limits>
 
+#include "online/PairingResultEnum.h"
 #include "platform/backend/BackendServer.h"
+#include "platform/backend/RequestFields.h"
 
 namespace cloud {
 
@@ -12,14 +15,15 @@ using platform::backend::BackendErrorCode;
 using platform::backend::CurrencyCaps;
 using platform::backend::FunctionContext;
 using platform::backend::Pairing;
+using platform::backend::RequestFields;
 
 namespace {
 
 constexpr const char* CLIENT_VERSION_KEY = "ClientVersionNumber";
 constexpr std::int64_t MAX_STALE_IN_APP_RATING = 1000;
 constexpr double DAY = 24 * 3600;
-
-enum PairingResult { UnknownError = 0, MateAlreadyEngaged = 1, UnknownId = 2, Success = 3, VersionMismatch = 4 };
+// For texts whose length is judged by the rule that reads them, not by the reader.
+constexpr std::size_t ANY_LENGTH = std::numeric_limits<std::size_t>::max();
 
 const Json& RequireParameter(FunctionContext& context) {
   if (!context.Parameter()) throw BackendCallError::Invalid("FunctionParameter", "is required");
@@ -54,10 +58,7 @@ Json UserData(FunctionContext& context, const std::string& playerId) {
 }
 
 bool IsLanguage(const std::string& text) {
-  if (text.empty() || text.size() > 16) return false;
-  for (char c : text)
-    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-')) return false;
-  return true;
+  return !text.empty() && text.size() <= 16 && RequestFields::IsLettersDigitsOr(text, "-");
 }
 
 std::optional<Json> GetPlayfabUserData(FunctionContext& context) {
@@ -67,11 +68,8 @@ std::optional<Json> GetPlayfabUserData(FunctionContext& context) {
 std::optional<Json> SetPlayfabUserData(FunctionContext& context) {
   const Json& upload = RequireParameter(context);
   auto record = context.Data().GetRecord(context.CallerId());
-  if (auto tutorial = upload.find("hasPlayedTutorial"); tutorial != upload.end() && !tutorial->is_null()) {
-    if (!tutorial->is_boolean()) throw BackendCallError::Invalid("hasPlayedTutorial", "must be a boolean");
-    record.hasPlayedTutorial = record.hasPlayedTutorial || tutorial->get<bool>();
-  }
-  if (auto rating = upload.find("staleInAppRating"); rating != upload.end() && !rating->is_null()) {
+  record.hasPlayedTutorial = RequestFields::Flag(upload, "hasPlayedTutorial", false) || record.hasPlayedTutorial;
+  if (const Json* rating = RequestFields::Member(upload, "staleInAppRating")) {
     if (!rating->is_number_integer()) throw BackendCallError::Invalid("staleInAppRating", "must be a whole number");
     // A huge unsigned number would wrap to a negative one; it only means "very many".
     std::int64_t value = rating->is_number_unsigned() && rating->get<std::uint64_t>() > 1'000'000
@@ -79,27 +77,21 @@ std::optional<Json> SetPlayfabUserData(FunctionContext& context) {
                              : rating->get<std::int64_t>();
     record.staleInAppRating = std::max(record.staleInAppRating, std::min(value, MAX_STALE_IN_APP_RATING));
   }
-  if (auto language = upload.find("language"); language != upload.end() && !language->is_null()) {
-    if (!language->is_string()) throw BackendCallError::Invalid("language", "must be text");
-    if (IsLanguage(language->get<std::string>())) record.language = language->get<std::string>();
-  }
+  // A malformed language is left out rather than refused: the rest of the record still lands.
+  std::string language = RequestFields::Text(upload, "language", 0, ANY_LENGTH, false);
+  if (IsLanguage(language)) record.language = language;
   context.Data().SaveRecord(context.CallerId(), record);
   return Json::object();
 }
 
 std::optional<Json> RequirePairing(FunctionContext& context) {
   const Json& parameter = RequireParameter(context);
-  auto member = [&](const char* name) -> std::optional<std::string> {
-    auto found = parameter.find(name);
-    if (found == parameter.end() || found->is_null()) return std::nullopt;
-    if (!found->is_string()) throw BackendCallError::Invalid(name, "must be text");
-    return found->get<std::string>();
-  };
-  auto answer = [](PairingResult result, Json data = nullptr) {
+  auto answer = [](PairingResultEnum result, Json data = nullptr) {
     return Json{{"PairingResult", static_cast<int>(result)}, {"PairingData", std::move(data)}};
   };
-  auto callerCode = member("callerShortId");
-  auto mateCode = member("mateShortId");
+  // A code of any other length is only unknown.
+  std::string callerCode = RequestFields::Text(parameter, "callerShortId", 0, ANY_LENGTH, false);
+  std::string mateCode = RequestFields::Text(parameter, "mateShortId", 0, ANY_LENGTH, false);
   const std::string& callerId = context.CallerId();
   if (!context.Data().TryPairingAttempt(callerId, context.Now()))
     throw BackendCallError(BackendErrorCode::PairingAttemptLimitReached,
@@ -107,28 +99,29 @@ std::optional<Json> RequirePairing(FunctionContext& context) {
                                std::to_string(static_cast<int>(context.Config().pairingAttemptWindow)) +
                                " s; try again later");
   auto caller = context.Data().FindAccount(callerId);
-  if (!caller || !callerCode || *callerCode != caller->shortCode) return answer(UnknownError);
-  if (!mateCode || mateCode->size() > 16 || *mateCode == caller->shortCode) return answer(UnknownId);
-  auto mate = context.Data().FindAccountByShortCode(*mateCode);
-  if (!mate) return answer(UnknownId);
+  if (!caller || callerCode != caller->shortCode) return answer(PairingResultEnum::UnknownError);
+  if (mateCode.empty() || mateCode.size() > 16 || mateCode == caller->shortCode)
+    return answer(PairingResultEnum::UnknownId);
+  auto mate = context.Data().FindAccountByShortCode(mateCode);
+  if (!mate) return answer(PairingResultEnum::UnknownId);
   std::string mateVersion = ClientVersion(context, mate->id);
   if (ClientVersion(context, callerId) != mateVersion) {
     // The caller may be a stranger who guessed the code: only what its version popup shows.
-    return answer(VersionMismatch,
+    return answer(PairingResultEnum::VersionMismatch,
                   Json{{"mateDisplayName", mate->displayName.value_or("")}, {"clientVersion", mateVersion}});
   }
   auto callerPairing = context.Data().PairingOf(callerId);
   auto matePairing = context.Data().PairingOf(mate->id);
   if (callerPairing && callerPairing->MateOf(callerId) == mate->id)
-    return answer(Success, PairedWith(context, callerId, *callerPairing));
-  if (matePairing) return answer(MateAlreadyEngaged);
-  if (callerPairing) return answer(UnknownError);
+    return answer(PairingResultEnum::Success, PairedWith(context, callerId, *callerPairing));
+  if (matePairing) return answer(PairingResultEnum::MateAlreadyEngaged);
+  if (callerPairing) return answer(PairingResultEnum::UnknownError);
   // The owner of the typed code owns the room the caller moves into.
   Pairing pairing{mate->id, callerId};
   context.Data().StorePairing(pairing.owner, pairing.guest, context.Now());
   context.Data().AddFriend(callerId, mate->id, context.Now());
   context.Data().AddFriend(mate->id, callerId, context.Now());
-  return answer(Success, PairedWith(context, callerId, pairing));
+  return answer(PairingResultEnum::Success, PairedWith(context, callerId, pairing));
 }
 
 std::optional<Json> Divorce(FunctionContext& context) {
@@ -194,8 +187,8 @@ std::optional<Json> ClaimFriendsReward(FunctionContext& context) {
 // The amount of a currency grant: a whole number from 1 to the per-call cap.
 std::int64_t GrantAmount(FunctionContext& context, const char* member, const CurrencyCaps& caps) {
   const Json& parameter = RequireParameter(context);
-  auto found = parameter.find(member);
-  if (found == parameter.end() || found->is_null()) throw BackendCallError::Invalid(member, "is required");
+  const Json* found = RequestFields::Member(parameter, member);
+  if (!found) throw BackendCallError::Invalid(member, "is required");
   auto refuse = [&] {
     return BackendCallError(
         BackendErrorCode::InvalidCurrencyAmount,

@@ -9,6 +9,7 @@
 #include "online/FriendInfo.h"
 #include "online/FriendsReward.h"
 #include "online/PairedWithData.h"
+#include "online/PairingResultEnum.h"
 #include "online/PlayFabUserData.h"
 #include "platform/engine/DeviceLocal.h"
 #include "platform/engine/Event.h"
@@ -23,13 +24,7 @@ struct PlayerLeaderboardEntry;
 
 class UserDataManager {
  public:
-  enum class PairingResultEnum : std::int32_t {
-    UnknownError = 0,
-    MateAlreadyEngaged = 1,
-    UnknownId = 2,
-    Success = 3,
-    VersionMismatch = 4,
-  };
+  using PairingResultEnum = ::PairingResultEnum;
 
   // The answer to a pairing request.
   struct PairingResultData {
@@ -91,16 +86,4 @@ class UserDataManager {
   static inline platform::DeviceLocal<platform::Event<const std::string&, const PlayerLeaderboardEntry&>>
       newLeaderboardEntry_;
   static inline platform::DeviceLocal<platform::Event<std::int32_t>> newScore_;
-};
-
-template <>
-struct platform::EnumNames<UserDataManager::PairingResultEnum> {
-  static constexpr EnumName<UserDataManager::PairingResultEnum> NAMES[] = {
-      {UserDataManager::PairingResultEnum::UnknownError, "UnknownError"},
-      {UserDataManager::PairingResultEnum::MateAlreadyEngaged, "MateAlreadyEngaged"},
-      {UserDataManager::PairingResultEnum::UnknownId, "UnknownId"},
-      {UserDataManager::PairingResultEnum::Success, "Success"},
-      {UserDataManager::PairingResultEnum::VersionMismatch, "VersionMismatch"},
-  };
-  static constexpr bool ACCEPTS_NUMBERS = true;
 };

@@ -29,6 +29,23 @@ std::optional<CatalogItem> ReadItem(BackendStore::Query& query) {
 
 }  // namespace
 
+void BackendData::AddTicket(const std::string& ticket, const std::string& id, double expires, double now) {
+  BackendStore::Query prune(store_, "DELETE FROM tickets WHERE expires < ?");
+  prune.Args(now);
+  prune.Run();
+  BackendStore::Query insert(store_, "INSERT INTO tickets (ticket_hash, account, expires) VALUES (?, ?, ?)");
+  insert.Args(ToHex(Sha256(ticket)), id, expires);
+  insert.Run();
+}
+
+std::optional<std::string> BackendData::PlayerOfTicket(std::string_view ticket, double now) {
+  if (ticket.empty() || ticket.size() > 128) return std::nullopt;
+  BackendStore::Query query(store_, "SELECT account, expires FROM tickets WHERE ticket_hash = ?");
+  query.Args(ToHex(Sha256(ticket)));
+  if (!query.Next() || query.Real(1) < now) return std::nullopt;
+  return query.Text(0);
+}
+
 std::optional<Account> BackendData::FindAccount(const std::string& id) {
   BackendStore::Query query(store_, "SELECT id, short_code, display_name, language FROM accounts WHERE id = ?");
   query.Args(id);
@@ -110,6 +127,41 @@ std::optional<std::string> BackendData::PlayerDataValue(const std::string& id, c
   query.Args(id, key);
   if (!query.Next()) return std::nullopt;
   return query.Text(0);
+}
+
+void BackendData::StoreRawPlayerData(const std::string& id, const std::string& key, const std::string& value,
+                                     double now) {
+  BackendStore::Query query(
+      store_,
+      "INSERT INTO player_data (account, key, value, version, updated) VALUES (?1, ?2, ?3, 0, ?4) "
+      "ON CONFLICT(account, key) DO UPDATE SET value = ?3, updated = ?4");
+  query.Args(id, key, value, now);
+  query.Run();
+}
+
+void BackendData::SetTitleData(const std::string& key, const std::string& value) {
+  BackendStore::Query query(
+      store_, "INSERT INTO title_data (key, value) VALUES (?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2");
+  query.Args(key, value);
+  query.Run();
+}
+
+void BackendData::ClearTitleData() {
+  store_.Execute("DELETE FROM title_data");
+}
+
+std::optional<std::string> BackendData::TitleDataValue(const std::string& key) {
+  BackendStore::Query query(store_, "SELECT value FROM title_data WHERE key = ?");
+  query.Args(key);
+  if (!query.Next()) return std::nullopt;
+  return query.Text(0);
+}
+
+Json BackendData::AllTitleData() {
+  BackendStore::Query query(store_, "SELECT key, value FROM title_data ORDER BY key");
+  Json data = Json::object();
+  while (query.Next()) data[query.Text(0)] = query.Text(1);
+  return data;
 }
 
 std::optional<CatalogItem> BackendData::CatalogItemById(const std::string& id) {
@@ -195,6 +247,62 @@ void BackendData::RecordGrant(const std::string& id, const std::string& currency
                             "INSERT INTO currency_grants (account, currency, amount, time) VALUES (?, ?, ?, ?)");
   query.Args(id, currencyId, amount, now);
   query.Run();
+}
+
+void BackendData::AddStreamEvent(const std::string& eventId, const std::string& id, const std::string& kind,
+                                 const std::string& name, const std::string& payload, double now) {
+  BackendStore::Query query(
+      store_, "INSERT INTO event_stream (event_id, account, kind, name, payload, time) VALUES (?, ?, ?, ?, ?, ?)");
+  query.Args(eventId, id, kind, name, payload, now);
+  query.Run();
+}
+
+std::vector<Json> BackendData::StreamEvents(const std::string& id) {
+  BackendStore::Query query(store_,
+                            "SELECT kind, name, payload, time FROM event_stream WHERE account = ? ORDER BY seq");
+  query.Args(id);
+  std::vector<Json> events;
+  while (query.Next())
+    events.push_back(Json{
+        {"Kind", query.Text(0)}, {"Name", query.Text(1)}, {"PayloadJSON", query.Text(2)}, {"Time", query.Real(3)}});
+  return events;
+}
+
+void BackendData::AddTelemetry(const std::string& eventId, const std::string& id, const std::string& name,
+                               const std::string& payload, const std::string& originalTimestamp, double now) {
+  BackendStore::Query query(store_,
+                            "INSERT INTO telemetry (event_id, account, namespace, name, payload, original_timestamp, "
+                            "received) VALUES (?, ?, ?, ?, ?, ?, ?)");
+  query.Args(eventId, id, "custom", name, payload, originalTimestamp, now);
+  query.Run();
+}
+
+std::vector<Json> BackendData::Telemetry(const std::string& id) {
+  BackendStore::Query query(
+      store_, "SELECT event_id, name, payload, original_timestamp FROM telemetry WHERE account = ? ORDER BY seq");
+  query.Args(id);
+  std::vector<Json> events;
+  while (query.Next())
+    events.push_back(Json{{"EventId", query.Text(0)},
+                          {"Name", query.Text(1)},
+                          {"PayloadJSON", query.Text(2)},
+                          {"OriginalTimestamp", query.Text(3)}});
+  return events;
+}
+
+void BackendData::SetPushToken(const std::string& id, const std::string& token, double now) {
+  BackendStore::Query query(store_,
+                            "INSERT INTO push_tokens (account, token, updated) VALUES (?1, ?2, ?3) "
+                            "ON CONFLICT(account) DO UPDATE SET token = ?2, updated = ?3");
+  query.Args(id, token, now);
+  query.Run();
+}
+
+std::optional<std::string> BackendData::PushToken(const std::string& id) {
+  BackendStore::Query query(store_, "SELECT token FROM push_tokens WHERE account = ?");
+  query.Args(id);
+  if (!query.Next()) return std::nullopt;
+  return query.Text(0);
 }
 
 bool BackendData::TryPairingAttempt(const std::string& id, double now) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/backend/BackendConfig.h"
@@ -55,6 +56,11 @@ class BackendData {
 
   BackendStore& Store() { return store_; }
 
+  // Stores a session ticket (only its hash is kept) valid until expires, forgetting expired ones.
+  void AddTicket(const std::string& ticket, const std::string& id, double expires, double now);
+  // The player a ticket names, or none when it is unknown or expired at now.
+  std::optional<std::string> PlayerOfTicket(std::string_view ticket, double now);
+
   std::optional<Account> FindAccount(const std::string& id);
   // Exact, case-sensitive.
   std::optional<Account> FindAccountByShortCode(const std::string& code);
@@ -74,6 +80,15 @@ class BackendData {
 
   // A player-data value, or none when the key was never written.
   std::optional<std::string> PlayerDataValue(const std::string& id, const std::string& key);
+  // Stores a value verbatim, keeping the key's version.
+  void StoreRawPlayerData(const std::string& id, const std::string& key, const std::string& value, double now);
+
+  // Replaces one title-data key's value.
+  void SetTitleData(const std::string& key, const std::string& value);
+  void ClearTitleData();
+  std::optional<std::string> TitleDataValue(const std::string& key);
+  // Every title-data key: text value.
+  Json AllTitleData();
 
   std::optional<CatalogItem> CatalogItemById(const std::string& id);
   std::optional<CatalogItem> CatalogItemByFriendlyId(const std::string& friendlyId);
@@ -94,6 +109,19 @@ class BackendData {
   // Sum of a player's grants of one currency since the given time.
   std::int64_t GrantedSince(const std::string& id, const std::string& currencyId, double since);
   void RecordGrant(const std::string& id, const std::string& currencyId, std::int64_t amount, double now);
+
+  // kind is "event" for a written event, "function" for a function run.
+  void AddStreamEvent(const std::string& eventId, const std::string& id, const std::string& kind,
+                      const std::string& name, const std::string& payload, double now);
+  // In write order: {Kind, Name, PayloadJSON, Time}.
+  std::vector<Json> StreamEvents(const std::string& id);
+  void AddTelemetry(const std::string& eventId, const std::string& id, const std::string& name,
+                    const std::string& payload, const std::string& originalTimestamp, double now);
+  // In write order: {EventId, Name, PayloadJSON, OriginalTimestamp}.
+  std::vector<Json> Telemetry(const std::string& id);
+  // One push token per player; a new one replaces it.
+  void SetPushToken(const std::string& id, const std::string& token, double now);
+  std::optional<std::string> PushToken(const std::string& id);
 
   // Records a pairing attempt of the player at now; false, recording nothing, when it made
   // maxPairingAttempts already within the last pairingAttemptWindow seconds.

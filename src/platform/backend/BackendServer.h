@@ -10,12 +10,14 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/backend/BackendCallTable.h"
 #include "platform/backend/BackendConfig.h"
 #include "platform/backend/BackendData.h"
 #include "platform/backend/BackendError.h"
+#include "platform/backend/BackendIds.h"
 #include "platform/backend/BackendStore.h"
+#include "platform/backend/BackendTestControls.h"
 #include "platform/engine/Logger.h"
-#include "platform/engine/Random.h"
 #include "platform/json/JsonTypes.h"
 
 namespace platform::social {
@@ -74,29 +76,6 @@ class FunctionContext {
 // It runs inside the call's transaction: a refusal or fault undoes its writes.
 using CloudFunction = std::function<std::optional<Json>(FunctionContext&)>;
 
-// One entry of the call log kept for tests.
-struct CallLogEntry {
-  std::string call;
-  std::string playerId;
-  std::string request;
-  std::string reply;
-};
-
-// A failure to inject: the first rule matching a call answers with its error instead of running it.
-struct InjectedFailure {
-  std::string call;
-  // When set, only ExecuteFunction of this function.
-  std::string functionName;
-  // When set, only GetUserData/UpdateUserData naming this key.
-  std::string dataKey;
-  // When 0 or more, only that page (0 the first) of SearchItems/GetInventoryItems.
-  int page = -1;
-  BackendErrorCode code = BackendErrorCode::InternalServerError;
-  std::string message = "injected failure";
-  // How many calls it fails; -1 for every one.
-  int times = -1;
-};
-
 // The backend: accounts and sessions, profiles, player and title data, economy, cloud functions,
 // telemetry and push tokens over one SQLite store. Handle is thread-safe (one call at a time), and
 // every call is one transaction: it applies whole or not at all.
@@ -153,52 +132,7 @@ class BackendServer {
   void WithStore(const std::function<void(BackendStore&)>& action);
 
  private:
-  struct CallContext;
-  using Handler = std::function<Json(CallContext&)>;
-  struct CallEntry {
-    Handler handler;
-    bool needsTicket = true;
-  };
-
-  void RegisterCalls();
   BackendReply Run(std::string_view call, std::string_view body, std::string_view ticket, std::string& playerId);
-  std::optional<InjectedFailure> MatchFailure(std::string_view call, const Json& body, int page);
-  // Player ids, short codes and record ids: replayable when the config gives a seed, from OS
-  // entropy otherwise. Secrets never come from here.
-  std::uint64_t NextWord();
-  std::string RandomHex(int bytes);
-  std::string NewPlayerId();
-  std::string NewShortCode();
-  Json Login(CallContext& context, const std::string& kind, const std::string& externalId, bool create);
-  std::string CreateAccount(const std::string& kind, const std::string& externalId, double now);
-  std::optional<std::string> PlayerOfTicket(std::string_view ticket, double now);
-  // Where a page ends: the last item returned and the page's number (0 the first).
-  struct PagePosition {
-    std::int64_t lastSeq = 0;
-    int page = -1;
-  };
-  std::string PageToken(const std::string& call, const std::string& playerId, PagePosition position, double now);
-  PagePosition ReadPageToken(const std::string& call, const std::string& playerId, const std::string& token,
-                             double now);
-  void LoadSeedFiles(bool replace);
-  Json ItemJson(const CatalogItem& item) const;
-  Json WriteEvents(CallContext& context, bool eventStream);
-
-  Json CallSetProfileLanguage(CallContext& context);
-  Json CallGetPlayerProfile(CallContext& context);
-  Json CallUpdateUserTitleDisplayName(CallContext& context);
-  Json CallGetUserData(CallContext& context);
-  Json CallUpdateUserData(CallContext& context);
-  Json CallGetTitleData(CallContext& context);
-  Json CallSearchItems(CallContext& context);
-  Json CallGetInventoryItems(CallContext& context);
-  Json CallPurchaseInventoryItems(CallContext& context);
-  Json CallExecuteFunction(CallContext& context);
-  Json CallPushRegistration(CallContext& context);
-  Json CallGetRoomJoinTicket(CallContext& context);
-  Json CallCheckRoomJoinTicket(CallContext& context);
-  // The players a room "<code>#…" belongs to: the code's owner, then its mate when paired.
-  std::vector<std::string> RoomPlayers(const std::string& roomName);
 
   BackendConfig config_;
   BackendServerOptions options_;
@@ -206,15 +140,11 @@ class BackendServer {
   mutable std::recursive_mutex mutex_;
   std::unique_ptr<BackendStore> store_;
   std::unique_ptr<BackendData> data_;
-  std::optional<Random> seeded_;
-  std::string pagingKey_;
-  std::map<std::string, CallEntry> calls_;
+  BackendIds ids_;
+  BackendTestControls controls_;
+  BackendServices services_;
+  BackendCallTable calls_;
   std::map<std::string, CloudFunction> functions_;
-  std::vector<InjectedFailure> failures_;
-  std::map<std::string, std::pair<std::string, std::string>> functionErrors_;
-  std::map<std::string, bool> functionsWithoutResult_;
-  bool callLogEnabled_ = false;
-  std::vector<CallLogEntry> callLog_;
 };
 
 }  // namespace platform::backend

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
+#include <iterator>
 
 namespace platform::backend {
 namespace {
@@ -40,27 +40,6 @@ bool InRanges(const std::array<Span, N>& ranges, char32_t c) {
 }
 
 }  // namespace
-
-bool DecodeUtf8(std::string_view text, std::u32string& codePoints) {
-  std::u32string out;
-  for (std::size_t i = 0; i < text.size();) {
-    auto byte = static_cast<unsigned char>(text[i]);
-    std::size_t size = byte < 0x80 ? 1 : (byte >> 5) == 6 ? 2 : (byte >> 4) == 14 ? 3 : (byte >> 3) == 30 ? 4 : 0;
-    if (size == 0 || i + size > text.size()) return false;
-    char32_t c = size == 1 ? byte : size == 2 ? byte & 0x1F : size == 3 ? byte & 0x0F : byte & 0x07;
-    for (std::size_t k = 1; k < size; ++k) {
-      auto next = static_cast<unsigned char>(text[i + k]);
-      if ((next >> 6) != 2) return false;
-      c = (c << 6) | (next & 0x3F);
-    }
-    static constexpr char32_t SMALLEST[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (c < SMALLEST[size] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
-    out += c;
-    i += size;
-  }
-  codePoints = std::move(out);
-  return true;
-}
 
 bool IsControlOrFormat(char32_t c) {
   return InRanges(CONTROL_OR_FORMAT, c);

@@ -1,13 +1,6 @@
 #pragma once
 
-#include <string>
-#include <string_view>
-
 namespace platform::backend {
-
-// The code points of a UTF-8 text; false for anything that is not well-formed UTF-8 (overlong
-// forms, surrogates, values above U+10FFFF, cut sequences).
-bool DecodeUtf8(std::string_view text, std::u32string& codePoints);
 
 // Whether the code point is of the Unicode control (Cc) or format (Cf) category: characters that
 // show nothing or change how the text around them shows (U+202E, U+200B, U+FEFF, ...).

@@ -1,53 +1,19 @@
 #include "platform/ui/InputField.h"
 
 #include "platform/engine/Device.h"
+#include "platform/engine/Utf8.h"
 #include "platform/ui/EventSystem.h"
 
 namespace platform::ui {
 namespace {
 
-// Invalid bytes decode to U+FFFD, one per byte.
-std::u32string DecodeUtf8(std::string_view text) {
+// Bytes that are not well-formed UTF-8 read as U+FFFD, one per byte, so typing never fails.
+std::u32string DecodeReplacing(std::string_view text) {
   std::u32string out;
   for (std::size_t i = 0; i < text.size();) {
-    auto byte = static_cast<unsigned char>(text[i]);
-    int length = byte < 0x80 ? 1 : (byte >> 5) == 0x6 ? 2 : (byte >> 4) == 0xE ? 3 : (byte >> 3) == 0x1E ? 4 : 0;
-    char32_t code = length == 1 ? byte : length == 2 ? byte & 0x1F : length == 3 ? byte & 0x0F : byte & 0x07;
-    bool valid = length > 0 && i + static_cast<std::size_t>(length) <= text.size();
-    for (int k = 1; valid && k < length; ++k) {
-      auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
-      valid = (next >> 6) == 0x2;
-      code = (code << 6) | (next & 0x3F);
-    }
-    if (!valid) {
-      out.push_back(U'\uFFFD');
-      ++i;
-      continue;
-    }
-    out.push_back(code);
-    i += static_cast<std::size_t>(length);
-  }
-  return out;
-}
-
-std::string EncodeUtf8(const std::u32string& text) {
-  std::string out;
-  for (char32_t c : text) {
-    if (c < 0x80) {
-      out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-      out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-      out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-      out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-      out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-      out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-      out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
+    Utf8Char next = DecodeUtf8At(text, i);
+    out.push_back(next.length > 0 ? next.codePoint : U'\uFFFD');
+    i += next.length > 0 ? next.length : 1;
   }
   return out;
 }
@@ -105,7 +71,7 @@ char32_t InputField::Validate(CharacterValidation validation, const std::u32stri
 }
 
 void InputField::Apply(std::string text, bool notify) {
-  std::u32string characters = DecodeUtf8(text);
+  std::u32string characters = DecodeReplacing(text);
   if (characterLimit > 0 && characters.size() > static_cast<std::size_t>(characterLimit)) {
     characters.resize(static_cast<std::size_t>(characterLimit));
     text = EncodeUtf8(characters);
@@ -144,8 +110,8 @@ bool InputField::CanEdit(const char* what) const {
 
 void InputField::TypeText(std::string_view utf8) {
   if (!CanEdit("TypeText")) return;
-  for (char32_t typed : DecodeUtf8(utf8)) {
-    std::u32string characters = DecodeUtf8(text_);
+  for (char32_t typed : DecodeReplacing(utf8)) {
+    std::u32string characters = DecodeReplacing(text_);
     int position = static_cast<int>(characters.size());
     char32_t c = onValidateInput ? onValidateInput(text_, position, typed)
                                  : Validate(characterValidation, characters, position, typed);
@@ -158,7 +124,7 @@ void InputField::TypeText(std::string_view utf8) {
 
 void InputField::Backspace() {
   if (!CanEdit("Backspace")) return;
-  std::u32string characters = DecodeUtf8(text_);
+  std::u32string characters = DecodeReplacing(text_);
   if (characters.empty()) return;
   characters.pop_back();
   Apply(EncodeUtf8(characters), true);

@@ -80,6 +80,15 @@ TEST_F(InputFieldTest, CharacterLimitCountsCharactersNotBytes) {
   EXPECT_EQ(field->textComponent->PlainText(), "012345");
 }
 
+TEST_F(InputFieldTest, BytesThatAreNotUtf8ShowAsOneReplacementCharacterEach) {
+  Focus();
+  field->TypeText(
+      "a\xC0\xAF\xED\xA0\x80"
+      "b\xC3");
+  EXPECT_EQ(field->GetText(), "a\uFFFD\uFFFD\uFFFD\uFFFD\uFFFDb\uFFFD")
+      << "an overlong form, a surrogate, a cut sequence";
+}
+
 TEST_F(InputFieldTest, TypingNeedsFocusAndSubmitEndsIt) {
   field->TypeText("x");
   EXPECT_EQ(field->GetText(), "");
