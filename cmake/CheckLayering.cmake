@@ -8,6 +8,8 @@ cmake_minimum_required(VERSION 3.25)
 if(NOT ROOT)
   message(FATAL_ERROR "CheckLayering: pass -DROOT=<folder holding src/>")
 endif()
+# The globs below name files relative to ROOT/src, which needs an absolute ROOT.
+file(REAL_PATH "${ROOT}" ROOT)
 include(${CMAKE_CURRENT_LIST_DIR}/Layers.cmake)
 
 # Declared layers and, for each, every layer below it.
