@@ -98,8 +98,9 @@ platform::FireAndForget PlayFabLogin::LoginWithGameCenter(Ref<PlayFabLogin> self
   const std::string playerId = social.LocalUserId();
   const std::string userName = social.LocalUserName();
   QyrAnalytics::LoadingEvent("Logging_in_via_Game_Center");
-  const bool signedIn = co_await TryLogin(BackendClient::Current().LoginWithGameCenter(playerId, true),
-                                          "PlayFabLogin::OnAuthenticate : platform login refused: ");
+  const std::string identityToken = social.IdentityTokenFor(playerId);
+  const bool signedIn = co_await TryLogin(BackendClient::Current().LoginWithGameCenter(playerId, identityToken, true),
+                                          "PlayFabLogin::LoginWithGameCenter : platform login refused: ");
   if (!self) co_return;
   if (!signedIn) {
     QyrAnalytics::LoadingEvent("ERROR_while_logging_via_GameCenter_logging_in_anonymously");

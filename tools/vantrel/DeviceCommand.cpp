@@ -12,11 +12,11 @@
 #include "app/AppController.h"
 #include "platform/backend/Hmac.h"
 #include "platform/backend/HttpBackendTransport.h"
-#include "platform/backend/RoomTicketProvider.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Engine.h"
 #include "platform/room/EnetClientTransport.h"
 #include "platform/room/RoomService.h"
+#include "platform/sim/RoomTicketProvider.h"
 #include "platform/sim/ScriptedPlayer.h"
 #include "scenes/GameContent.h"
 
@@ -49,7 +49,7 @@ int RunDevice(const DeviceOptions& options, std::ostream& out) {
     platform::room::RoomService& rooms = platform::room::RoomService::Current();
     rooms.SetTransportFactory(
         [host = host, port = port] { return std::make_unique<platform::room::EnetClientTransport>(host, port); });
-    rooms.SetTicketProvider(platform::backend::MakeRoomTicketProvider());
+    rooms.SetTicketProvider(platform::sim::MakeRoomTicketProvider());
     RegisterGameContent(device.GetEngine());
     AppController::OnAppLoadingProgressEvent().Subscribe(
         [&out, name = options.name](float fill, const std::string& text) {

@@ -6,9 +6,9 @@
 #include "RoomTicketKey.h"
 #include "StopSignal.h"
 #include "platform/backend/HttpBackendTransport.h"
-#include "platform/backend/RoomPassCheck.h"
 #include "platform/room/EnetServerTransport.h"
 #include "platform/room/RoomServer.h"
+#include "platform/sim/RoomPassCheck.h"
 
 namespace {
 // Seconds a pass check may wait for the backend; within the server's admission time-out.
@@ -30,7 +30,7 @@ int RunRoomServer(const RoomServerOptions& options, std::ostream& out) {
   platform::room::RoomServerConfig config;
   config.peerTimeout = options.peerTimeout;
   // Only a room's owner and recorded mate get in: the backend signs their passes and confirms them.
-  config.admission = platform::backend::RoomPassCheck::Make(
+  config.admission = platform::sim::RoomPassCheck::Make(
       RoomTicketKey(options.host, out), WallClockUnixSeconds,
       std::make_shared<platform::backend::HttpBackendTransport>(options.backend, PASS_CHECK_TIMEOUT));
   platform::room::EnetServerTransport transport(options.port, options.host);

@@ -4,7 +4,6 @@
 
 #include "platform/engine/Device.h"
 #include "platform/engine/DeviceLocal.h"
-#include "platform/social/SocialSignIn.h"
 
 namespace platform::backend {
 
@@ -156,21 +155,10 @@ Task<Json> BackendClient::LoginWithGooglePlayGamesServices(const std::string& se
                    Json{{"ServerAuthCode", serverAuthCode}, {"CreateAccount", createAccount}});
 }
 
-Task<Json> BackendClient::LoginWithGameCenter(const std::string& playerId, bool createAccount) {
+Task<Json> BackendClient::LoginWithGameCenter(const std::string& playerId, const std::string& identityToken,
+                                              bool createAccount) {
   Json request{{"PlayerId", playerId}, {"CreateAccount", createAccount}};
-  std::string token;
-  {
-    Device* device;
-    {
-      std::lock_guard lock(shared_->mutex);
-      device = shared_->device;
-    }
-    if (device) {
-      Device::Scope scope(*device);
-      token = social::SocialSignIn::Current().IdentityTokenFor(playerId);
-    }
-  }
-  if (!token.empty()) request["IdentityToken"] = token;
+  if (!identityToken.empty()) request["IdentityToken"] = identityToken;
   return CallAsync("LoginWithGameCenter", std::move(request));
 }
 

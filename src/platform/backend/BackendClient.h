@@ -54,8 +54,8 @@ class BackendClient {
 
   Task<Json> LoginWithCustomID(const std::string& customId, bool createAccount);
   Task<Json> LoginWithGooglePlayGamesServices(const std::string& serverAuthCode, bool createAccount);
-  // Attaches the identity token the device's iPhone games sign-in holds for the player, when any.
-  Task<Json> LoginWithGameCenter(const std::string& playerId, bool createAccount);
+  // IdentityToken is left out when the token is empty: the phone's sign-in holds none for the player.
+  Task<Json> LoginWithGameCenter(const std::string& playerId, const std::string& identityToken, bool createAccount);
   // FunctionParameter is left out when parameter is none.
   Task<Json> ExecuteFunction(const EntityKey& entity, const std::string& functionName, std::optional<Json> parameter,
                              bool generatePlayStreamEvent);

@@ -6,13 +6,13 @@
 #include "platform/backend/DirectBackendTransport.h"
 #include "platform/backend/EmbeddedBackend.h"
 #include "platform/backend/Hmac.h"
-#include "platform/backend/RoomPassCheck.h"
-#include "platform/backend/RoomTicketProvider.h"
 #include "platform/engine/Engine.h"
 #include "platform/room/InProcessClientTransport.h"
 #include "platform/room/InProcessServerTransport.h"
 #include "platform/room/RoomServer.h"
 #include "platform/room/RoomService.h"
+#include "platform/sim/RoomPassCheck.h"
+#include "platform/sim/RoomTicketProvider.h"
 
 namespace platform::sim {
 
@@ -51,7 +51,7 @@ DuoHarness::DuoHarness(HarnessConfig config) : config_(WithRoomTicketKey(std::mo
   }
   // The room server asks the backend beside it about every pass, answered within the same tick.
   if (config_.roomAdmission) {
-    config_.roomServer.admission = backend::RoomPassCheck::Make(
+    config_.roomServer.admission = RoomPassCheck::Make(
         config_.backendConfig.roomTicketKey, [this, start] { return start + now_; },
         std::make_shared<backend::DirectBackendTransport>(backend_->Server()));
   }
@@ -77,7 +77,7 @@ DuoHarness::DuoHarness(HarnessConfig config) : config_(WithRoomTicketKey(std::mo
             if (link.cut) network_->SetLinkCut(endpoint, roomTransport_->Endpoint(), true);
           });
     });
-    if (config_.roomAdmission) room::RoomService::Current().SetTicketProvider(backend::MakeRoomTicketProvider());
+    if (config_.roomAdmission) room::RoomService::Current().SetTicketProvider(MakeRoomTicketProvider());
     if (config_.install) config_.install(created);
     if (!config_.startScene.empty()) created.GetEngine().LoadSceneNow(config_.startScene);
   }

@@ -193,11 +193,17 @@ TEST(BackendClient, PlatformSignInsReachTheBackendThroughTheirStandIns) {
       Await(harness, 0, "LoginWithGooglePlayGamesServices", {{"ServerAuthCode", code}, {"CreateAccount", true}});
   EXPECT_TRUE(android.Ok());
   Task<Json> iphone;
-  harness.On(1, [&](Device&) { iphone = BackendClient::Current().LoginWithGameCenter("G:7", true); });
+  harness.On(1, [&](Device&) {
+    iphone = BackendClient::Current().LoginWithGameCenter(
+        "G:7", social::SocialSignIn::Current().IdentityTokenFor("G:7"), true);
+  });
   harness.StepUntil([&] { return iphone.IsCompleted(); }, 5, "iphone login");
   EXPECT_EQ(iphone.Result()["NewlyCreated"], true);
   // A claimed id without the platform's token is refused.
-  harness.On(1, [&](Device&) { iphone = BackendClient::Current().LoginWithGameCenter("G:8", true); });
+  harness.On(1, [&](Device&) {
+    iphone = BackendClient::Current().LoginWithGameCenter(
+        "G:8", social::SocialSignIn::Current().IdentityTokenFor("G:8"), true);
+  });
   harness.StepUntil([&] { return iphone.IsCompleted(); }, 5, "forged login");
   EXPECT_THROW(static_cast<void>(iphone.Result()), BackendException);
 }

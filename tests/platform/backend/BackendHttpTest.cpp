@@ -260,9 +260,9 @@ TEST(BackendHttp, DeviceProcessesSignInThroughTheHostsPlatformStandIns) {
     device.Frame();
     ASSERT_TRUE(authenticated);
     EXPECT_EQ(signIn.LocalUserName(), c.android ? "Ana" : "Ian");
-    Task<Json> login = c.android
-                           ? BackendClient::Current().LoginWithGooglePlayGamesServices(signIn.GetServerAuthCode(), true)
-                           : BackendClient::Current().LoginWithGameCenter("G:remote", true);
+    Task<Json> login =
+        c.android ? BackendClient::Current().LoginWithGooglePlayGamesServices(signIn.GetServerAuthCode(), true)
+                  : BackendClient::Current().LoginWithGameCenter("G:remote", signIn.IdentityTokenFor("G:remote"), true);
     for (int i = 0; i < 5000 && !login.IsCompleted(); ++i) {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
       device.Frame();

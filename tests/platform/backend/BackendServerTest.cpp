@@ -6,7 +6,7 @@
 #include "platform/backend/BackendTestSupport.h"
 #include "platform/backend/DirectBackendTransport.h"
 #include "platform/backend/RoomJoinTicket.h"
-#include "platform/backend/RoomPassCheck.h"
+#include "platform/sim/RoomPassCheck.h"
 #include "platform/social/AndroidGamesService.h"
 
 namespace platform::backend {
@@ -445,7 +445,7 @@ TEST(BackendServerRoomTickets, APassAdmitsOnlyWhileItsPlayerStillBelongsToTheRoo
   const std::string key = f.server->Config().roomTicketKey;
   auto check = [&](const std::string& passKey, const std::string& ticket) {
     std::optional<room::AdmissionAnswer> answer;
-    RoomPassCheck::Make(
+    sim::RoomPassCheck::Make(
         passKey, [&] { return f.now; }, std::make_shared<DirectBackendTransport>(*f.server))(
         room, ticket, [&](room::AdmissionAnswer a) { answer = std::move(a); });
     return *answer;

@@ -7,7 +7,7 @@
 #include "platform/backend/BackendTransport.h"
 #include "platform/room/RoomServerConfig.h"
 
-namespace platform::backend {
+namespace platform::sim {
 
 // The room server's admission: a pass is checked against the key at the clock's time (Unix seconds)
 // first, so a forged one never reaches the backend; then the backend, asked through its transport,
@@ -19,7 +19,7 @@ class RoomPassCheck {
 
   // Throws std::invalid_argument for a key under 16 bytes, no clock or no transport.
   static room::AdmissionCheck Make(std::string key, std::function<double()> clock,
-                                   std::shared_ptr<BackendTransport> backend);
+                                   std::shared_ptr<backend::BackendTransport> backend);
 };
 
-}  // namespace platform::backend
+}  // namespace platform::sim

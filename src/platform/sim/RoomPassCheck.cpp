@@ -1,4 +1,4 @@
-#include "platform/backend/RoomPassCheck.h"
+#include "platform/sim/RoomPassCheck.h"
 
 #include <algorithm>
 #include <atomic>
@@ -8,11 +8,11 @@
 #include "platform/backend/RoomJoinTicket.h"
 #include "platform/json/JsonTypes.h"
 
-namespace platform::backend {
+namespace platform::sim {
 namespace {
 
 // The backend's answer to CheckRoomJoinTicket about the pass of player.
-room::AdmissionAnswer ReadAnswer(const std::optional<BackendResponse>& response, const std::string& player) {
+room::AdmissionAnswer ReadAnswer(const std::optional<backend::BackendResponse>& response, const std::string& player) {
   if (!response) return {.reason = "the backend did not answer the pass check"};
   const Json envelope = Json::parse(response->body, nullptr, false);
   if (!envelope.is_object()) return {.reason = "the backend's pass check answer is not JSON"};
@@ -38,7 +38,7 @@ room::AdmissionAnswer ReadAnswer(const std::optional<BackendResponse>& response,
 }  // namespace
 
 room::AdmissionCheck RoomPassCheck::Make(std::string key, std::function<double()> clock,
-                                         std::shared_ptr<BackendTransport> backend) {
+                                         std::shared_ptr<backend::BackendTransport> backend) {
   if (key.size() < 16) throw std::invalid_argument("RoomPassCheck : the key must be at least 16 bytes");
   if (!clock) throw std::invalid_argument("RoomPassCheck : a clock is required");
   if (!backend) throw std::invalid_argument("RoomPassCheck : a backend transport is required");
@@ -47,19 +47,21 @@ room::AdmissionCheck RoomPassCheck::Make(std::string key, std::function<double()
              const std::string& roomName, const std::string& ticket, room::AdmissionReply reply) {
     std::string reason;
     std::string player;
-    if (!RoomJoinTicket::Verify(key, roomName, ticket, clock(), reason, &player)) return reply({.reason = reason});
+    if (!backend::RoomJoinTicket::Verify(key, roomName, ticket, clock(), reason, &player))
+      return reply({.reason = reason});
     if (pending->fetch_add(1) >= MAX_PENDING) {
       --*pending;
       return reply({.reason = "too many pass checks in progress"});
     }
-    const Json body{
-        {"RoomName", roomName}, {"Ticket", ticket}, {"Proof", RoomJoinTicket::CheckProof(key, roomName, ticket)}};
+    const Json body{{"RoomName", roomName},
+                    {"Ticket", ticket},
+                    {"Proof", backend::RoomJoinTicket::CheckProof(key, roomName, ticket)}};
     backend->Send({.call = "CheckRoomJoinTicket", .body = body.dump()},
-                  [pending, player, reply = std::move(reply)](std::optional<BackendResponse> response) {
+                  [pending, player, reply = std::move(reply)](std::optional<backend::BackendResponse> response) {
                     --*pending;
                     reply(ReadAnswer(response, player));
                   });
   };
 }
 
-}  // namespace platform::backend
+}  // namespace platform::sim
