@@ -13,7 +13,7 @@
 #include "cloud/CloudFunctions.h"
 #include "platform/backend/BackendHttpServer.h"
 #include "platform/backend/BackendServer.h"
-#include "platform/backend/HttpBackendConnection.h"
+#include "platform/net/HttpBackendConnection.h"
 
 namespace {
 
@@ -118,7 +118,7 @@ void BackendOverHttp(benchmark::State& state) {
   BenchServer bench;
   platform::backend::BackendHttpServer http(*bench.server);
   int port = http.Start("127.0.0.1", 0);
-  platform::backend::HttpBackendConnection client("http://127.0.0.1:" + std::to_string(port), 5);
+  platform::net::HttpBackendConnection client("http://127.0.0.1:" + std::to_string(port), 5);
   Workload work = Kind(static_cast<int>(state.range(0)));
   bench.server->Handle("UpdateUserData", R"({"Data":{"playerLevelProgression":"{}"}})", bench.ticket);
   const std::string ticket = work.signedIn ? bench.ticket : "";
@@ -152,7 +152,7 @@ void BackendLoginBesideSlowClients(benchmark::State& state) {
   }
   for (auto _ : state) {
     // A new connection each time, as a phone coming back finds the server.
-    platform::backend::HttpBackendConnection client("http://127.0.0.1:" + std::to_string(port), 5);
+    platform::net::HttpBackendConnection client("http://127.0.0.1:" + std::to_string(port), 5);
     auto reply = client.Post("/Client/LoginWithCustomID", "", R"({"CustomId":"bench-player","CreateAccount":true})");
     if (!reply || reply->status != 200) state.SkipWithError("login not answered");
   }

@@ -10,7 +10,7 @@
 #include "cloud/CloudFunctions.h"
 #include "platform/backend/BackendHttpServer.h"
 #include "platform/backend/BackendServer.h"
-#include "platform/backend/Hmac.h"
+#include "platform/net/Hmac.h"
 #include "platform/social/AndroidGamesService.h"
 #include "platform/social/IphoneGamesService.h"
 
@@ -41,7 +41,7 @@ int RunBackendServer(const BackendServerCommandOptions& options, std::ostream& o
   serverOptions.catalogFile = options.catalogFile;
   // The stand-ins' secrets come from OS entropy: codes and tokens of one run are worthless to the next.
   platform::social::AndroidGamesService android;
-  platform::social::IphoneGamesService iphone(platform::backend::OsEntropy(32));
+  platform::social::IphoneGamesService iphone(platform::net::OsEntropy(32));
   if (options.platformStandIns) {
     if (!IsLoopbackHost(options.host)) throw std::invalid_argument("--platform-stand-ins is for loopback hosts only");
     serverOptions.androidGames = &android;

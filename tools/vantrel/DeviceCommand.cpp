@@ -10,10 +10,10 @@
 #include "RoomTicketKey.h"
 #include "StopSignal.h"
 #include "app/AppController.h"
-#include "platform/backend/Hmac.h"
 #include "platform/backend/HttpBackendTransport.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Engine.h"
+#include "platform/net/Hmac.h"
 #include "platform/room/EnetClientTransport.h"
 #include "platform/room/RoomService.h"
 #include "platform/sim/RoomTicketProvider.h"
@@ -36,7 +36,7 @@ int RunDevice(const DeviceOptions& options, std::ostream& out) {
   const auto [host, port] = platform::room::ParseRoomServerAddress(options.roomServer);
   platform::DeviceConfig config;
   config.name = options.name;
-  config.seed = platform::backend::OsEntropySeed();
+  config.seed = platform::net::OsEntropySeed();
   config.dataFolder = options.dataFolder;
   config.utcStart = platform::DateTime::FromUnixSeconds(WallClockUnixSeconds());
   platform::Device device(std::move(config));

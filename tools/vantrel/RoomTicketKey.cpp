@@ -15,7 +15,7 @@
 
 #include "LoopbackHost.h"
 #include "UserDataFolder.h"
-#include "platform/backend/Hmac.h"
+#include "platform/net/Hmac.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ std::optional<std::string> ReadKeyFile(const std::filesystem::path& file) {
   std::string key(text, static_cast<std::size_t>(size));
   if (!key.empty() && key.back() == '\n') key.pop_back();
   std::string bytes;
-  if (key.size() != 2 * KEY_BYTES || !platform::backend::FromHex(key, bytes))
+  if (key.size() != 2 * KEY_BYTES || !platform::net::FromHex(key, bytes))
     throw std::invalid_argument(file.string() + " does not hold a room ticket key (64 hexadecimal digits)");
   return key;
 }
@@ -52,7 +52,7 @@ std::optional<std::string> ReadKeyFile(const std::filesystem::path& file) {
 // that a server reading it at the same time sees it all or not at all, and two starting at once agree.
 std::string LoadOrCreateRoomTicketKey(const std::filesystem::path& file) {
   if (auto key = ReadKeyFile(file)) return *key;
-  const std::string key = platform::backend::ToHex(platform::backend::OsEntropy(KEY_BYTES));
+  const std::string key = platform::net::ToHex(platform::net::OsEntropy(KEY_BYTES));
   std::string temporary = file.string() + ".XXXXXX";
   int fd = mkstemp(temporary.data());
   if (fd < 0) throw SystemError("cannot write the room ticket key beside", file);

@@ -5,8 +5,8 @@
 #include "Demo.h"
 #include "DeviceCommand.h"
 #include "RoomServerCommand.h"
-#include "platform/backend/Hmac.h"
 #include "platform/engine/Logger.h"
+#include "platform/net/Hmac.h"
 
 int main(int argc, char** argv) {
   CLI::App app{"Vantrel: a two-player co-op arcade game, with the stand-in services it runs on"};
@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
       ->check(CLI::IsMember({"info", "warning", "error", "off"}));
 
   DemoOptions demo;
-  demo.seed = platform::backend::OsEntropySeed();
+  demo.seed = platform::net::OsEntropySeed();
   auto* demoCommand = app.add_subcommand("demo", "Run two devices in one process and print what happens");
   demoCommand->add_option("--seconds", demo.seconds, "Virtual seconds to run")->check(CLI::PositiveNumber);
   demoCommand->add_option("--seed", demo.seed, "Root seed of every random draw (default: from the OS)");

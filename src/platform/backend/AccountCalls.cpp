@@ -7,9 +7,9 @@
 #include "platform/backend/BackendError.h"
 #include "platform/backend/BackendIds.h"
 #include "platform/backend/BackendServer.h"
-#include "platform/backend/Hmac.h"
 #include "platform/backend/RequestFields.h"
 #include "platform/engine/DateTime.h"
+#include "platform/net/Hmac.h"
 #include "platform/social/AndroidGamesService.h"
 #include "platform/social/IphoneGamesService.h"
 
@@ -77,17 +77,17 @@ Json Login(BackendServices& s, BackendCall& call, const std::string& kind, const
     playerId = CreateAccount(s, kind, externalId, call.now);
     created = true;
   }
-  std::string ticket = ToHex(OsEntropy(SECRET_BYTES));
+  std::string ticket = net::ToHex(net::OsEntropy(SECRET_BYTES));
   s.data.AddTicket(ticket, playerId, call.now + s.config.ticketLifetime, call.now);
   call.playerId = playerId;
   s.log.Info("BackendServer : " + kind + " login of " + playerId + (created ? " (new account)" : "") + ", ticket " +
-             Shorten(ticket));
+             net::Shorten(ticket));
   return Json{{"PlayFabId", playerId},
               {"SessionTicket", ticket},
               {"NewlyCreated", created},
               {"EntityToken",
                {{"Entity", {{"Id", playerId}, {"Type", BackendCall::ENTITY_TYPE}}},
-                {"EntityToken", ToHex(OsEntropy(SECRET_BYTES))},
+                {"EntityToken", net::ToHex(net::OsEntropy(SECRET_BYTES))},
                 {"TokenExpiration", DateTime::FromUnixSeconds(call.now + s.config.ticketLifetime).ToIso8601()}}}};
 }
 

@@ -1,7 +1,7 @@
 #include "platform/backend/BackendData.h"
 
 #include "platform/backend/BackendError.h"
-#include "platform/backend/Hmac.h"
+#include "platform/net/Hmac.h"
 
 namespace platform::backend {
 namespace {
@@ -34,14 +34,14 @@ void BackendData::AddTicket(const std::string& ticket, const std::string& id, do
   prune.Args(now);
   prune.Run();
   BackendStore::Query insert(store_, "INSERT INTO tickets (ticket_hash, account, expires) VALUES (?, ?, ?)");
-  insert.Args(ToHex(Sha256(ticket)), id, expires);
+  insert.Args(net::ToHex(net::Sha256(ticket)), id, expires);
   insert.Run();
 }
 
 std::optional<std::string> BackendData::PlayerOfTicket(std::string_view ticket, double now) {
   if (ticket.empty() || ticket.size() > 128) return std::nullopt;
   BackendStore::Query query(store_, "SELECT account, expires FROM tickets WHERE ticket_hash = ?");
-  query.Args(ToHex(Sha256(ticket)));
+  query.Args(net::ToHex(net::Sha256(ticket)));
   if (!query.Next() || query.Real(1) < now) return std::nullopt;
   return query.Text(0);
 }
@@ -190,7 +190,7 @@ std::vector<std::pair<std::int64_t, CatalogItem>> BackendData::CatalogPage(std::
 }
 
 std::string BackendData::ItemIdFor(const std::string& friendlyId) {
-  return ToHex(Sha256("catalog-item:" + friendlyId)).substr(0, 16);
+  return net::ToHex(net::Sha256("catalog-item:" + friendlyId)).substr(0, 16);
 }
 
 std::int64_t BackendData::Balance(const std::string& id, const std::string& itemId) {

@@ -1,6 +1,6 @@
 #include "platform/backend/BackendIds.h"
 
-#include "platform/backend/Hmac.h"
+#include "platform/net/Hmac.h"
 
 namespace platform::backend {
 
@@ -9,7 +9,7 @@ BackendIds::BackendIds(std::uint64_t seed) {
 }
 
 std::uint64_t BackendIds::NextWord() {
-  return seeded_ ? seeded_->NextULong() : OsEntropySeed();
+  return seeded_ ? seeded_->NextULong() : net::OsEntropySeed();
 }
 
 std::string BackendIds::RandomHex(int bytes) {
@@ -18,7 +18,7 @@ std::string BackendIds::RandomHex(int bytes) {
     std::uint64_t word = NextWord();
     for (int i = 0; i < 8 && static_cast<int>(raw.size()) < bytes; ++i) raw += static_cast<char>(word >> (8 * i));
   }
-  return ToHex(raw);
+  return net::ToHex(raw);
 }
 
 }  // namespace platform::backend

@@ -8,8 +8,8 @@
 #include "platform/backend/BackendError.h"
 #include "platform/backend/BackendIds.h"
 #include "platform/backend/BackendTestControls.h"
-#include "platform/backend/Hmac.h"
 #include "platform/backend/RequestFields.h"
+#include "platform/net/Hmac.h"
 
 namespace platform::backend {
 namespace {
@@ -39,7 +39,7 @@ std::string PageToken(BackendServices& s, const std::string& key, const std::str
   std::string payload = call + "|" + c.playerId + "|" + std::to_string(position.lastSeq) + "|" +
                         std::to_string(position.page) + "|" +
                         std::to_string(static_cast<long long>(c.now + s.config.continuationLifetime));
-  return ToHex(payload) + "." + ToHex(HmacSha256(key, payload));
+  return net::ToHex(payload) + "." + net::ToHex(net::HmacSha256(key, payload));
 }
 
 PagePosition ReadPageToken(const std::string& key, const std::string& call, const BackendCall& c,
@@ -51,8 +51,8 @@ PagePosition ReadPageToken(const std::string& key, const std::string& call, cons
   };
   auto dot = token.find('.');
   std::string payload;
-  if (dot == std::string::npos || !FromHex(token.substr(0, dot), payload) ||
-      !ConstantTimeEquals(token.substr(dot + 1), ToHex(HmacSha256(key, payload))))
+  if (dot == std::string::npos || !net::FromHex(token.substr(0, dot), payload) ||
+      !net::ConstantTimeEquals(token.substr(dot + 1), net::ToHex(net::HmacSha256(key, payload))))
     throw refuse();
   std::vector<std::string> parts;
   std::stringstream stream(payload);
@@ -170,7 +170,7 @@ Json PurchaseInventoryItems(BackendServices& s, BackendCall& c) {
 
 void EconomyCalls::Register(BackendCallTable& calls, BackendServices& s) {
   // Signs the paging tokens; drawn at start, so a restarted server refuses the tokens it gave before.
-  const std::string pagingKey = OsEntropy(SECRET_BYTES);
+  const std::string pagingKey = net::OsEntropy(SECRET_BYTES);
   calls["SearchItems"] = {[&s, pagingKey](BackendCall& c) { return SearchItems(s, pagingKey, c); }};
   calls["GetInventoryItems"] = {[&s, pagingKey](BackendCall& c) { return GetInventoryItems(s, pagingKey, c); }};
   calls["PurchaseInventoryItems"] = {[&s](BackendCall& c) { return PurchaseInventoryItems(s, c); }};

@@ -1,13 +1,13 @@
 #include "platform/backend/EmbeddedBackend.h"
 
-#include "platform/backend/Hmac.h"
 #include "platform/engine/Device.h"
+#include "platform/net/Hmac.h"
 
 namespace platform::backend {
 
 EmbeddedBackend::EmbeddedBackend(net::NetworkModel& network, BackendConfig config, std::function<double()> clock,
                                  const std::function<void(BackendServer&)>& install)
-    : network_(network), iphone_(OsEntropy(32)) {
+    : network_(network), iphone_(net::OsEntropy(32)) {
   BackendServerOptions options;
   options.clock = std::move(clock);
   options.titleDataFile = std::string(VANTREL_DATA_DIR) + "/title-data.json";

@@ -5,7 +5,7 @@
 namespace platform::backend {
 
 HttpBackendTransport::HttpBackendTransport(const std::string& url, double requestTimeout)
-    : connection_(std::make_unique<HttpBackendConnection>(url, requestTimeout)) {
+    : connection_(std::make_unique<net::HttpBackendConnection>(url, requestTimeout)) {
   worker_ = std::thread([this] { Run(); });
 }
 
@@ -42,7 +42,9 @@ void HttpBackendTransport::Run() {
         continue;
       }
     }
-    next.second(connection_->Post("/Client/" + next.first.call, next.first.ticket, next.first.body));
+    auto reply = connection_->Post("/Client/" + next.first.call, next.first.ticket, next.first.body);
+    next.second(reply ? std::optional<BackendResponse>(BackendResponse{reply->status, std::move(reply->body)})
+                      : std::nullopt);
   }
 }
 

@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "platform/backend/BackendTransport.h"
-#include "platform/backend/HttpBackendConnection.h"
+#include "platform/net/HttpBackendConnection.h"
 
 namespace platform {
 class Device;
@@ -30,7 +30,7 @@ class HttpBackendTransport : public BackendTransport {
  private:
   void Run();
 
-  std::unique_ptr<HttpBackendConnection> connection_;
+  std::unique_ptr<net::HttpBackendConnection> connection_;
   std::mutex mutex_;
   std::condition_variable wake_;
   std::deque<std::pair<BackendRequest, Done>> queue_;

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/backend/Hmac.h"
+#include "platform/net/Hmac.h"
 
 namespace platform::backend {
 namespace {
 
 std::string Payload(std::string_view roomName, std::string_view playerId, long long expires) {
-  return ToHex(roomName) + "." + std::string(playerId) + "." + std::to_string(expires);
+  return net::ToHex(roomName) + "." + std::string(playerId) + "." + std::to_string(expires);
 }
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
@@ -29,7 +29,7 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 std::string RoomJoinTicket::Sign(std::string_view key, std::string_view roomName, std::string_view playerId,
                                  double expiresUnixSeconds) {
   std::string payload = Payload(roomName, playerId, static_cast<long long>(std::floor(expiresUnixSeconds)));
-  return payload + "." + ToHex(HmacSha256(key, "room-ticket:" + payload));
+  return payload + "." + net::ToHex(net::HmacSha256(key, "room-ticket:" + payload));
 }
 
 bool RoomJoinTicket::Verify(std::string_view key, std::string_view roomName, std::string_view ticket, double now,
@@ -44,12 +44,12 @@ bool RoomJoinTicket::Verify(std::string_view key, std::string_view roomName, std
     return false;
   }
   std::string payload = std::string(parts[0]) + "." + std::string(parts[1]) + "." + std::string(parts[2]);
-  if (!ConstantTimeEquals(parts[3], ToHex(HmacSha256(key, "room-ticket:" + payload)))) {
+  if (!net::ConstantTimeEquals(parts[3], net::ToHex(net::HmacSha256(key, "room-ticket:" + payload)))) {
     reason = "join ticket signature invalid";
     return false;
   }
   std::string room;
-  if (!FromHex(parts[0], room) || room != roomName) {
+  if (!net::FromHex(parts[0], room) || room != roomName) {
     reason = "join ticket is for another room";
     return false;
   }
@@ -68,7 +68,7 @@ bool RoomJoinTicket::Verify(std::string_view key, std::string_view roomName, std
 }
 
 std::string RoomJoinTicket::CheckProof(std::string_view key, std::string_view roomName, std::string_view ticket) {
-  return ToHex(HmacSha256(key, "room-ticket-check:" + ToHex(roomName) + "." + std::string(ticket)));
+  return net::ToHex(net::HmacSha256(key, "room-ticket-check:" + net::ToHex(roomName) + "." + std::string(ticket)));
 }
 
 }  // namespace platform::backend

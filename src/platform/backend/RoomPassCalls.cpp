@@ -5,10 +5,10 @@
 
 #include "platform/backend/BackendData.h"
 #include "platform/backend/BackendError.h"
-#include "platform/backend/Hmac.h"
 #include "platform/backend/RequestFields.h"
 #include "platform/backend/RoomJoinTicket.h"
 #include "platform/engine/DateTime.h"
+#include "platform/net/Hmac.h"
 
 namespace platform::backend {
 namespace {
@@ -38,7 +38,7 @@ Json CheckRoomJoinTicket(BackendServices& s, BackendCall& c) {
   std::string room = RequestFields::Text(c.body, "RoomName", 1, 64);
   std::string ticket = RequestFields::Text(c.body, "Ticket", 1, 1024);
   std::string proof = RequestFields::Text(c.body, "Proof", 1, 64);
-  if (!ConstantTimeEquals(proof, RoomJoinTicket::CheckProof(s.config.roomTicketKey, room, ticket)))
+  if (!net::ConstantTimeEquals(proof, RoomJoinTicket::CheckProof(s.config.roomTicketKey, room, ticket)))
     throw BackendCallError(BackendErrorCode::NotAuthorized, "the check is not signed with the room-ticket key");
   std::string reason;
   std::string player;

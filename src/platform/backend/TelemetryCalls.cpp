@@ -4,9 +4,9 @@
 #include "platform/backend/BackendError.h"
 #include "platform/backend/BackendIds.h"
 #include "platform/backend/BackendServer.h"
-#include "platform/backend/Hmac.h"
 #include "platform/backend/RequestFields.h"
 #include "platform/engine/DateTime.h"
+#include "platform/net/Hmac.h"
 
 namespace platform::backend {
 namespace {
@@ -50,7 +50,7 @@ Json RegisterPushToken(BackendServices& s, BackendCall& c) {
   bool confirm = RequestFields::Flag(c.body, "SendPushNotificationConfirmation", false);
   std::string message = RequestFields::Text(c.body, "ConfirmationMessage", 0, 256, false);
   s.data.SetPushToken(c.playerId, token, c.now);
-  s.log.Info("BackendServer : push token " + Shorten(token) + " registered for " + c.playerId);
+  s.log.Info("BackendServer : push token " + net::Shorten(token) + " registered for " + c.playerId);
   if (confirm && s.options.pushSender) s.options.pushSender(token, message);
   return Json::object();
 }

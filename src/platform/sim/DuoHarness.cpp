@@ -5,8 +5,8 @@
 
 #include "platform/backend/DirectBackendTransport.h"
 #include "platform/backend/EmbeddedBackend.h"
-#include "platform/backend/Hmac.h"
 #include "platform/engine/Engine.h"
+#include "platform/net/Hmac.h"
 #include "platform/room/InProcessClientTransport.h"
 #include "platform/room/InProcessServerTransport.h"
 #include "platform/room/RoomServer.h"
@@ -30,8 +30,7 @@ namespace {
 
 // No server has a room-ticket key built in: a harness not given one makes its own for the run.
 HarnessConfig WithRoomTicketKey(HarnessConfig config) {
-  if (config.backendConfig.roomTicketKey.empty())
-    config.backendConfig.roomTicketKey = backend::ToHex(backend::OsEntropy(32));
+  if (config.backendConfig.roomTicketKey.empty()) config.backendConfig.roomTicketKey = net::ToHex(net::OsEntropy(32));
   config.Validate();
   return config;
 }

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "platform/backend/Hmac.h"
+#include "platform/net/Hmac.h"
 
 namespace platform::social {
 
@@ -23,7 +23,7 @@ std::string AndroidGamesService::IssueServerAuthCode(const std::string& accountI
   std::lock_guard lock(mutex_);
   if (!accounts_.contains(accountId))
     throw std::invalid_argument("AndroidGamesService::IssueServerAuthCode : unknown account");
-  std::string code = "4/" + backend::ToHex(backend::OsEntropy(32));
+  std::string code = "4/" + net::ToHex(net::OsEntropy(32));
   codes_[code] = {accountId, now + CODE_LIFETIME, false};
   return code;
 }

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "platform/backend/Hmac.h"
+#include "platform/net/Hmac.h"
 
 namespace platform::social {
 
@@ -28,8 +28,8 @@ std::optional<IphoneGamesPlayer> IphoneGamesService::FindPlayer(const std::strin
 std::string IphoneGamesService::IssueIdentityToken(const std::string& playerId, double now) const {
   if (!FindPlayer(playerId)) throw std::invalid_argument("IphoneGamesService::IssueIdentityToken : unknown player");
   std::string payload =
-      backend::ToHex(playerId) + "." + std::to_string(static_cast<long long>(std::floor(now + TOKEN_LIFETIME)));
-  return payload + "." + backend::ToHex(backend::HmacSha256(key_, "identity:" + payload));
+      net::ToHex(playerId) + "." + std::to_string(static_cast<long long>(std::floor(now + TOKEN_LIFETIME)));
+  return payload + "." + net::ToHex(net::HmacSha256(key_, "identity:" + payload));
 }
 
 bool IphoneGamesService::VerifyIdentityToken(const std::string& token, const std::string& playerId, double now,
@@ -41,13 +41,12 @@ bool IphoneGamesService::VerifyIdentityToken(const std::string& token, const std
     return false;
   }
   std::string payload = token.substr(0, second);
-  if (!backend::ConstantTimeEquals(token.substr(second + 1),
-                                   backend::ToHex(backend::HmacSha256(key_, "identity:" + payload)))) {
+  if (!net::ConstantTimeEquals(token.substr(second + 1), net::ToHex(net::HmacSha256(key_, "identity:" + payload)))) {
     reason = "identity token signature invalid";
     return false;
   }
   std::string named;
-  if (!backend::FromHex(token.substr(0, first), named) || named != playerId) {
+  if (!net::FromHex(token.substr(0, first), named) || named != playerId) {
     reason = "identity token names another player";
     return false;
   }

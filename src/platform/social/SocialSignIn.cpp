@@ -2,12 +2,12 @@
 
 #include <stdexcept>
 
-#include "platform/backend/Hmac.h"
-#include "platform/backend/HttpBackendConnection.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/DeviceLocal.h"
 #include "platform/engine/Time.h"
 #include "platform/json/JsonTypes.h"
+#include "platform/net/Hmac.h"
+#include "platform/net/HttpBackendConnection.h"
 #include "platform/social/AndroidGamesService.h"
 #include "platform/social/IphoneGamesService.h"
 
@@ -54,7 +54,7 @@ void SocialSignIn::UseRemoteIphoneGames(const std::string& url, const std::strin
 std::string SocialSignIn::AskRemote(const std::string& path, const std::string& idMember,
                                     const std::string& answerMember) const {
   try {
-    backend::HttpBackendConnection connection(remoteUrl_, 5);
+    net::HttpBackendConnection connection(remoteUrl_, 5);
     auto reply = connection.Post(path, "", Json{{idMember, accountId_}, {"UserName", remoteUserName_}}.dump());
     Json envelope = reply ? Json::parse(reply->body, nullptr, false) : Json();
     if (reply && reply->status == 200 && envelope.is_object() && envelope["data"][answerMember].is_string())
@@ -129,7 +129,7 @@ std::string SocialSignIn::IdentityTokenFor(const std::string& playerId) const {
 }
 
 std::string MakeGuestCustomId() {
-  return backend::ToHex(backend::OsEntropy(32));
+  return net::ToHex(net::OsEntropy(32));
 }
 
 }  // namespace platform::social

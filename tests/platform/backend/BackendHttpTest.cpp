@@ -12,9 +12,9 @@
 #include "platform/backend/BackendClient.h"
 #include "platform/backend/BackendHttpServer.h"
 #include "platform/backend/BackendTestSupport.h"
-#include "platform/backend/HttpBackendConnection.h"
 #include "platform/backend/HttpBackendTransport.h"
 #include "platform/engine/EngineTestSupport.h"
+#include "platform/net/HttpBackendConnection.h"
 #include "platform/social/SocialSignIn.h"
 
 namespace platform::backend {
@@ -120,7 +120,7 @@ TEST(BackendHttp, TheClientsCallsWorkOverLoopback) {
 
 TEST(BackendHttp, TheWireShapeIsTheEnvelopeWithTheTicketInItsHeader) {
   HttpFixture f;
-  HttpBackendConnection raw("http://127.0.0.1:" + std::to_string(f.port), 5);
+  net::HttpBackendConnection raw("http://127.0.0.1:" + std::to_string(f.port), 5);
   auto login = raw.Post("/Client/LoginWithCustomID", "", R"({"CustomId":"raw","CreateAccount":true})");
   ASSERT_TRUE(login);
   EXPECT_EQ(login->status, 200);
@@ -145,7 +145,7 @@ TEST(BackendHttp, TheWireShapeIsTheEnvelopeWithTheTicketInItsHeader) {
   ASSERT_TRUE(longHeader);
   EXPECT_EQ(longHeader->status, 400);
   EXPECT_EQ(Json::parse(longHeader->body)["error"], "BadHttpRequest");
-  HttpBackendConnection fresh("http://127.0.0.1:" + std::to_string(f.port), 5);
+  net::HttpBackendConnection fresh("http://127.0.0.1:" + std::to_string(f.port), 5);
   auto longUrl = fresh.Post("/Client/" + std::string(100 * 1024, 'U'), ticket, "{}");
   ASSERT_TRUE(longUrl);
   EXPECT_EQ(longUrl->status, 414);
@@ -180,7 +180,7 @@ TEST(BackendHttp, ALoginIsAnsweredWhileSixtyFourSlowClientsHoldConnections) {
       return stats.openConnections + stats.refusedConnections == 64;
     }));
     const auto start = std::chrono::steady_clock::now();
-    HttpBackendConnection player("http://127.0.0.1:" + std::to_string(f.port), 5);
+    net::HttpBackendConnection player("http://127.0.0.1:" + std::to_string(f.port), 5);
     auto login = player.Post("/Client/LoginWithCustomID", "", R"({"CustomId":"patient","CreateAccount":true})");
     const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     done = true;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/backend/Hmac.h"
+#include "platform/net/Hmac.h"
 
-namespace platform::backend {
+namespace platform::net {
 namespace {
 
 TEST(Hmac, MatchesPublishedVectors) {
@@ -35,4 +35,4 @@ TEST(Hmac, HexRoundTripAndRefusals) {
 }
 
 }  // namespace
-}  // namespace platform::backend
+}  // namespace platform::net

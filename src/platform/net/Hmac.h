@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform::backend {
+namespace platform::net {
 
 using Digest = std::array<std::uint8_t, 32>;
 
@@ -31,4 +31,4 @@ std::string OsEntropy(std::size_t count);
 // A 64-bit seed from the operating system's entropy source, for hosts that are not replaying a run.
 std::uint64_t OsEntropySeed();
 
-}  // namespace platform::backend
+}  // namespace platform::net

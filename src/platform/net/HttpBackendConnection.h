@@ -4,13 +4,16 @@
 #include <optional>
 #include <string>
 
-#include "platform/backend/BackendTransport.h"
-
 namespace httplib {
 class Client;
 }
 
-namespace platform::backend {
+namespace platform::net {
+
+struct HttpReply {
+  int status = 0;
+  std::string body;
+};
 
 // One kept-alive HTTP connection to a backend, used from one thread: a blocking POST with the
 // ticket in X-Authorization. Keeps the HTTP library out of every other file, whose build flags
@@ -24,10 +27,10 @@ class HttpBackendConnection {
   HttpBackendConnection& operator=(const HttpBackendConnection&) = delete;
 
   // The status and body, or none when the connection failed or timed out.
-  std::optional<BackendResponse> Post(const std::string& path, const std::string& ticket, const std::string& body);
+  std::optional<HttpReply> Post(const std::string& path, const std::string& ticket, const std::string& body);
 
  private:
   std::unique_ptr<httplib::Client> client_;
 };
 
-}  // namespace platform::backend
+}  // namespace platform::net

@@ -1,4 +1,4 @@
-#include "platform/backend/Hmac.h"
+#include "platform/net/Hmac.h"
 
 #include <sys/random.h>
 
@@ -6,7 +6,7 @@
 #include <cstring>
 #include <stdexcept>
 
-namespace platform::backend {
+namespace platform::net {
 namespace {
 
 constexpr std::uint32_t K[64] = {
@@ -200,4 +200,4 @@ std::uint64_t OsEntropySeed() {
   return seed;
 }
 
-}  // namespace platform::backend
+}  // namespace platform::net

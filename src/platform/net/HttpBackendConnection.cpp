@@ -1,4 +1,4 @@
-#include "platform/backend/HttpBackendConnection.h"
+#include "platform/net/HttpBackendConnection.h"
 
 #include <httplib.h>
 
@@ -7,7 +7,7 @@
 #include <cmath>
 #include <stdexcept>
 
-namespace platform::backend {
+namespace platform::net {
 
 HttpBackendConnection::HttpBackendConnection(const std::string& url, double timeoutSeconds) {
   // "http://host:port" with an optional trailing "/".
@@ -38,13 +38,13 @@ HttpBackendConnection::HttpBackendConnection(const std::string& url, double time
 
 HttpBackendConnection::~HttpBackendConnection() = default;
 
-std::optional<BackendResponse> HttpBackendConnection::Post(const std::string& path, const std::string& ticket,
-                                                           const std::string& body) {
+std::optional<HttpReply> HttpBackendConnection::Post(const std::string& path, const std::string& ticket,
+                                                     const std::string& body) {
   httplib::Headers headers;
   if (!ticket.empty()) headers.emplace("X-Authorization", ticket);
   auto result = client_->Post(path.c_str(), headers, body, "application/json");
   if (!result) return std::nullopt;
-  return BackendResponse{result->status, result->body};
+  return HttpReply{result->status, result->body};
 }
 
-}  // namespace platform::backend
+}  // namespace platform::net
