@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/room/Protocol.h"
+#include "platform/room/RecordComparison.h"
 
 namespace platform::room {
 namespace {
@@ -63,15 +64,7 @@ TEST(ProtocolTest, EveryRecordKindSurvivesTheRoundTrip) {
   ASSERT_EQ(decoded.records.size(), records.size());
   for (std::size_t i = 0; i < records.size(); ++i) {
     SCOPED_TRACE(i);
-    const Record& a = records[i];
-    const Record& b = decoded.records[i];
-    EXPECT_EQ(a.kind, b.kind);
-    EXPECT_EQ(a.path, b.path);
-    EXPECT_EQ(a.property, b.property);
-    EXPECT_TRUE(IdenticalValues(a.value, b.value));
-    EXPECT_EQ(a.sequence, b.sequence);
-    EXPECT_EQ(a.key, b.key);
-    EXPECT_EQ(a.unreliable, b.unreliable);
+    testing::ExpectSameRecord(records[i], decoded.records[i]);
   }
   EXPECT_EQ(decoded.records[0].spawn.templateName, "Car");
   EXPECT_EQ(decoded.records[0].spawn.meta, (MetaValue{2, PREVENT_TAKEOVER}));
