@@ -16,7 +16,7 @@ namespace {
 
 // The hash of the session below with seed 1. A change that alters behaviour sets the new value here
 // deliberately, in the same commit, and says why in its message.
-constexpr std::uint64_t GOLDEN_HASH = 0x519DD2F7AD1709C2;
+constexpr std::uint64_t GOLDEN_HASH = 0x4C17F8847482A6C5;
 
 constexpr const char* POPUP_BUTTON = "AppRoot/ScreensCanvas/PlayerJoinedPopup/Content/MainButton";
 const std::string CHARACTER_SCREEN = "AppRoot/ScreensCanvas/CharacterSelectionScreen/Content/";
@@ -43,11 +43,11 @@ class Fingerprint {
 };
 
 // Secrets drawn from OS entropy on every run (guest credentials, session tickets, entity tokens, paging
-// tokens) cannot replay, so the call log is hashed with them masked. Room join tickets stay: the harness
-// signs them with the fixed test key over the virtual clock, so they replay.
+// tokens, and room join tickets with their proofs, signed with the harness's key of the run) cannot
+// replay, so the call log is hashed with them masked.
 void MaskSecrets(platform::Json& json) {
-  static const std::set<std::string, std::less<>> SECRETS = {"CustomId", "SessionTicket", "EntityToken",
-                                                             "ContinuationToken"};
+  static const std::set<std::string, std::less<>> SECRETS = {"CustomId",          "SessionTicket", "EntityToken",
+                                                             "ContinuationToken", "Ticket",        "Proof"};
   if (json.is_array()) {
     for (auto& item : json) MaskSecrets(item);
   } else if (json.is_object()) {

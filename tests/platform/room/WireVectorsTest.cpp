@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/backend/Hmac.h"
+#include "platform/net/Hmac.h"
 #include "platform/room/Protocol.h"
 #include "platform/room/RecordComparison.h"
 
@@ -23,12 +23,12 @@ struct Example {
 std::vector<std::uint8_t> Bytes(std::string hex) {
   std::erase(hex, ' ');
   std::string bytes;
-  if (!backend::FromHex(hex, bytes)) throw std::invalid_argument("bad hex: " + hex);
+  if (!net::FromHex(hex, bytes)) throw std::invalid_argument("bad hex: " + hex);
   return {bytes.begin(), bytes.end()};
 }
 
 std::string Hex(const std::vector<std::uint8_t>& bytes) {
-  return backend::ToHex(std::string(bytes.begin(), bytes.end()));
+  return net::ToHex(std::string(bytes.begin(), bytes.end()));
 }
 
 bool IsClientKind(MessageKind kind) {
