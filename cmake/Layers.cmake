@@ -11,6 +11,7 @@ set(VANTREL_PLATFORM_LAYERS
   "input:engine"
   "render:json"
   "physics:engine"
+  "camerarig:render"
   "audio:json"
   "ui:input,physics,render"
   "gameevents:localisation"
