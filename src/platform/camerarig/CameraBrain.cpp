@@ -23,8 +23,8 @@ void CameraBrain::UpdateCameras() {
   Ref<VirtualCamera> best;
   for (auto& camera : cameras) {
     camera->UpdatePose();
-    if (!best || camera->priority_ > best->priority_ ||
-        (camera->priority_ == best->priority_ && camera->enableStamp_ > best->enableStamp_)) {
+    if (!best || camera->Priority() > best->Priority() ||
+        (camera->Priority() == best->Priority() && camera->enableStamp_ > best->enableStamp_)) {
       best = camera;
     }
   }

@@ -29,7 +29,7 @@ void VirtualCamera::SetFieldOfView(float degrees) {
 
 Vector3 VirtualCamera::ShakeOffset() const {
   auto listener = GetComponent<ImpulseListener>();
-  return listener && listener->Enabled() ? listener->Offset() : Vector3::Zero();
+  return listener && listener->IsActiveAndEnabled() ? listener->Offset() : Vector3::Zero();
 }
 
 void VirtualCamera::UpdatePose() {

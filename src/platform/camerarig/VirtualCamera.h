@@ -33,9 +33,6 @@ class VirtualCamera : public Component {
 
   // Places the object by its dolly track or follow target, then turns it to its look-at target.
   void UpdatePose();
-  // Orders enabling for the brain's tie rule: later enabled, larger.
-  std::uint64_t EnableStamp() const { return enableStamp_; }
-
   void OnEnable() override;
 
  private:
@@ -47,7 +44,7 @@ class VirtualCamera : public Component {
   Vector3 followOffset_;
   Ref<SceneObject> lookAt_;
   bool live_ = false;
-  std::uint64_t enableStamp_ = 0;
+  std::uint64_t enableStamp_ = 0;  // later enabled, larger: the brain's tie rule
 };
 
 }  // namespace platform::camerarig

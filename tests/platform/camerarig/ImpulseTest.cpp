@@ -62,6 +62,22 @@ TEST_F(ImpulseTest, ImpulseShakesOnlyListeningCamerasAndEndsWithItsDuration) {
   EXPECT_TRUE(listening->ShakeOffset().ExactlyEquals(Vector3::Zero()));
 }
 
+TEST_F(ImpulseTest, ImpulseStaysOnItsOwnDevice) {
+  Device other(DeviceConfig{.name = "Other"});
+  Ref<VirtualCamera> otherCamera;
+  {
+    Device::Scope scope(other);
+    otherCamera = SceneObject::Create("Shooter")->AddComponent<VirtualCamera>();
+    otherCamera->GetSceneObject().AddComponent<ImpulseListener>();
+  }
+  source->Shake();
+  fixture.Frame();
+  EXPECT_GT(listening->ShakeOffset().SqrMagnitude(), 0);
+  Device::Scope scope(other);
+  other.Frame(1.0 / 60.0);
+  EXPECT_TRUE(otherCamera->ShakeOffset().ExactlyEquals(Vector3::Zero()));
+}
+
 TEST_F(ImpulseTest, DecayBringsTheShakeDownToZeroAtTheEnd) {
   source->GenerateImpulseAt({3, 0, 0}, {1, 0, 0});
   fixture.Frame(0.499);
