@@ -320,7 +320,7 @@ void AppController::OnRoomUnexpectedDisconnection() {
   if (_gameplayController->Playing()) _gameplayController->PauseGame(true, false);
 }
 
-void AppController::OnNewQyrPlayerInstanciated(platform::Ref<QyrPlayer> player) {
+void AppController::OnNewQyrPlayerInstanciated(const platform::Ref<QyrPlayer>& player) {
   player->GetSceneObject().SetParent(platform::Ref<platform::SceneObject>::FromThis(&GetSceneObject()));
   PlayersManager::Instance().OnNewQyrPlayerInstantiated(player);
 }

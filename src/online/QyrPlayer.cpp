@@ -107,7 +107,7 @@ void QyrPlayer::OnModelReplaced(QyrPlayerModel* previous, QyrPlayerModel* curren
   DEBUG_SelectedCar = current->selectedCar;
 }
 
-void QyrPlayer::OnPlayfabIdChanged(QyrPlayerModel&, std::string) {}
+void QyrPlayer::OnPlayfabIdChanged(QyrPlayerModel&, const std::string&) {}
 
 void QyrPlayer::OnColorChanged(QyrPlayerModel&, PlayerColor value) {
   OnColorUpdateEvent.Invoke(value);
@@ -131,7 +131,7 @@ void QyrPlayer::OnRequestDivorceChanged(QyrPlayerModel&, bool) {
 void QyrPlayer::OnRequestDivorceAckChanged(QyrPlayerModel&, bool) {
   OnDivorceRequestAckEvent.Invoke();
 }
-void QyrPlayer::OnSelectedCarChanged(QyrPlayerModel&, std::string value) {
+void QyrPlayer::OnSelectedCarChanged(QyrPlayerModel&, const std::string& value) {
   OnSelectedCarUpdateEvent.Invoke(value);
   DEBUG_SelectedCar = value;
 }

@@ -55,7 +55,7 @@ room::AdmissionCheck RoomPassCheck::Make(std::string key, std::function<double()
     const Json body{
         {"RoomName", roomName}, {"Ticket", ticket}, {"Proof", RoomJoinTicket::CheckProof(key, roomName, ticket)}};
     backend->Send({.call = "CheckRoomJoinTicket", .body = body.dump()},
-                  [pending, player, reply = std::move(reply)](std::optional<BackendResponse> response) {
+                  [pending, player, reply = std::move(reply)](const std::optional<BackendResponse>& response) {
                     --*pending;
                     reply(ReadAnswer(response, player));
                   });
