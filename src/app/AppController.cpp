@@ -320,7 +320,9 @@ void AppController::OnRoomUnexpectedDisconnection() {
   if (_gameplayController->Playing()) _gameplayController->PauseGame(true, false);
 }
 
-void AppController::OnNewQyrPlayerInstanciated(const platform::Ref<QyrPlayer>& player) {
+// Subscribed by member pointer, so it takes the event's argument types as they are.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
+void AppController::OnNewQyrPlayerInstanciated(platform::Ref<QyrPlayer> player) {
   player->GetSceneObject().SetParent(platform::Ref<platform::SceneObject>::FromThis(&GetSceneObject()));
   PlayersManager::Instance().OnNewQyrPlayerInstantiated(player);
 }

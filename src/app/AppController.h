@@ -80,7 +80,7 @@ class AppController : public platform::Component {
   void OnConnectedToRoom();
   void OnPotentialRoomOwnerChange();
   void OnRoomUnexpectedDisconnection();
-  void OnNewQyrPlayerInstanciated(const platform::Ref<QyrPlayer>& player);
+  void OnNewQyrPlayerInstanciated(platform::Ref<QyrPlayer> player);
   platform::FireAndForget OnMateConnected(std::string mateId);
   void OnMateStateUpdate(QyrPlayerStateEnum state);
   void OnMateDisconnected();

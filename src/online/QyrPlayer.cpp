@@ -107,7 +107,9 @@ void QyrPlayer::OnModelReplaced(QyrPlayerModel* previous, QyrPlayerModel* curren
   DEBUG_SelectedCar = current->selectedCar;
 }
 
-void QyrPlayer::OnPlayfabIdChanged(QyrPlayerModel&, const std::string&) {}
+// Subscribed by member pointer, so it takes the event's argument types as they are.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
+void QyrPlayer::OnPlayfabIdChanged(QyrPlayerModel&, std::string) {}
 
 void QyrPlayer::OnColorChanged(QyrPlayerModel&, PlayerColor value) {
   OnColorUpdateEvent.Invoke(value);
@@ -131,7 +133,9 @@ void QyrPlayer::OnRequestDivorceChanged(QyrPlayerModel&, bool) {
 void QyrPlayer::OnRequestDivorceAckChanged(QyrPlayerModel&, bool) {
   OnDivorceRequestAckEvent.Invoke();
 }
-void QyrPlayer::OnSelectedCarChanged(QyrPlayerModel&, const std::string& value) {
+// Subscribed by member pointer, so it takes the event's argument types as they are.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
+void QyrPlayer::OnSelectedCarChanged(QyrPlayerModel&, std::string value) {
   OnSelectedCarUpdateEvent.Invoke(value);
   DEBUG_SelectedCar = value;
 }

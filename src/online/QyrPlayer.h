@@ -60,14 +60,14 @@ class QyrPlayer : public platform::room::ReplicatedComponent<QyrPlayerModel> {
   void OnModelReplaced(QyrPlayerModel* previous, QyrPlayerModel* current) override;
 
  private:
-  void OnPlayfabIdChanged(QyrPlayerModel& model, const std::string& value);
+  void OnPlayfabIdChanged(QyrPlayerModel& model, std::string value);
   void OnColorChanged(QyrPlayerModel& model, PlayerColor value);
   void OnCharacterChanged(QyrPlayerModel& model, PlayerCharacter value);
   void OnStateChanged(QyrPlayerModel& model, QyrPlayerStateEnum value);
   void OnRoleChanged(QyrPlayerModel& model, PlayerRole value);
   void OnRequestDivorceChanged(QyrPlayerModel& model, bool value);
   void OnRequestDivorceAckChanged(QyrPlayerModel& model, bool value);
-  void OnSelectedCarChanged(QyrPlayerModel& model, const std::string& value);
+  void OnSelectedCarChanged(QyrPlayerModel& model, std::string value);
 
   static inline platform::DeviceLocal<platform::Event<platform::Ref<QyrPlayer>>> newPlayerEvent_;
 };
