@@ -137,7 +137,9 @@ TEST(BackendServerSessions, SecretsComeFromOsEntropyWhileIdsAndCodesReplayTheSee
 
 TEST(BackendServerSessions, WithoutASeedIdsAndCodesComeFromOsEntropy) {
   ServerFixture host;
-  BackendServer first(BackendConfig{}, host.Options("")), second(BackendConfig{}, host.Options(""));
+  BackendConfig config;
+  config.roomTicketKey = testing::TEST_ROOM_TICKET_KEY;
+  BackendServer first(config, host.Options("")), second(config, host.Options(""));
   std::string body = Json{{"CustomId", "device-secret-1"}, {"CreateAccount", true}}.dump();
   Json a = first.Handle("LoginWithCustomID", body, "").envelope["data"];
   Json b = second.Handle("LoginWithCustomID", body, "").envelope["data"];
