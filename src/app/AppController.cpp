@@ -320,8 +320,6 @@ void AppController::OnRoomUnexpectedDisconnection() {
   if (_gameplayController->Playing()) _gameplayController->PauseGame(true, false);
 }
 
-// Subscribed by member pointer, so it takes the event's argument types as they are.
-// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void AppController::OnNewQyrPlayerInstanciated(platform::Ref<QyrPlayer> player) {
   player->GetSceneObject().SetParent(platform::Ref<platform::SceneObject>::FromThis(&GetSceneObject()));
   PlayersManager::Instance().OnNewQyrPlayerInstantiated(player);

@@ -107,8 +107,6 @@ void QyrPlayer::OnModelReplaced(QyrPlayerModel* previous, QyrPlayerModel* curren
   DEBUG_SelectedCar = current->selectedCar;
 }
 
-// Subscribed by member pointer, so it takes the event's argument types as they are.
-// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void QyrPlayer::OnPlayfabIdChanged(QyrPlayerModel&, std::string) {}
 
 void QyrPlayer::OnColorChanged(QyrPlayerModel&, PlayerColor value) {
@@ -133,8 +131,6 @@ void QyrPlayer::OnRequestDivorceChanged(QyrPlayerModel&, bool) {
 void QyrPlayer::OnRequestDivorceAckChanged(QyrPlayerModel&, bool) {
   OnDivorceRequestAckEvent.Invoke();
 }
-// Subscribed by member pointer, so it takes the event's argument types as they are.
-// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void QyrPlayer::OnSelectedCarChanged(QyrPlayerModel&, std::string value) {
   OnSelectedCarUpdateEvent.Invoke(value);
   DEBUG_SelectedCar = value;

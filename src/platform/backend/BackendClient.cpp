@@ -89,7 +89,7 @@ std::optional<BackendError> ErrorOfEnvelope(const std::optional<BackendResponse>
   return error;
 }
 
-void BackendClient::Call(const std::string& callName, const Json& request, Callback done) {
+void BackendClient::Call(const std::string& callName, Json request, Callback done) {
   auto shared = shared_;
   BackendRequest outgoing;
   outgoing.call = callName;
@@ -105,35 +105,35 @@ void BackendClient::Call(const std::string& callName, const Json& request, Callb
   }
   outgoing.body = request.is_object() ? request.dump() : Json::object().dump();
   std::weak_ptr<Shared> weak = shared;
-  shared->transport->Send(std::move(outgoing), [weak, callName, done = std::move(done)](
-                                                   const std::optional<BackendResponse>& response) mutable {
-    auto shared = weak.lock();
-    if (!shared) return;
-    BackendResult result;
-    Json data;
-    if (auto error = ErrorOfEnvelope(response, &data)) {
-      if (error->error == CodeName(BackendErrorCode::NotAuthenticated)) {
-        // The ticket expired or was refused: the game signs in again.
-        std::lock_guard lock(shared->mutex);
-        shared->ticket.clear();
-      }
-      result.error = std::move(*error);
-    } else {
-      if (IsLogin(callName) && data.is_object() && data.contains("SessionTicket")) {
-        std::lock_guard lock(shared->mutex);
-        shared->ticket = data.value("SessionTicket", "");
-        shared->playFabId = data.value("PlayFabId", "");
-        if (auto entity = data.find("EntityToken"); entity != data.end() && (*entity).contains("Entity")) {
-          shared->entity.Id = (*entity)["Entity"].value("Id", "");
-          shared->entity.Type = (*entity)["Entity"].value("Type", "");
+  shared->transport->Send(
+      std::move(outgoing), [weak, callName, done = std::move(done)](std::optional<BackendResponse> response) mutable {
+        auto shared = weak.lock();
+        if (!shared) return;
+        BackendResult result;
+        Json data;
+        if (auto error = ErrorOfEnvelope(response, &data)) {
+          if (error->error == CodeName(BackendErrorCode::NotAuthenticated)) {
+            // The ticket expired or was refused: the game signs in again.
+            std::lock_guard lock(shared->mutex);
+            shared->ticket.clear();
+          }
+          result.error = std::move(*error);
+        } else {
+          if (IsLogin(callName) && data.is_object() && data.contains("SessionTicket")) {
+            std::lock_guard lock(shared->mutex);
+            shared->ticket = data.value("SessionTicket", "");
+            shared->playFabId = data.value("PlayFabId", "");
+            if (auto entity = data.find("EntityToken"); entity != data.end() && (*entity).contains("Entity")) {
+              shared->entity.Id = (*entity)["Entity"].value("Id", "");
+              shared->entity.Type = (*entity)["Entity"].value("Type", "");
+            }
+            // The game never sees the ticket.
+            data.erase("SessionTicket");
+          }
+          result.data = std::move(data);
         }
-        // The game never sees the ticket.
-        data.erase("SessionTicket");
-      }
-      result.data = std::move(data);
-    }
-    shared->Deliver(std::move(done), std::move(result));
-  });
+        shared->Deliver(std::move(done), std::move(result));
+      });
 }
 
 Task<Json> BackendClient::CallAsync(const std::string& callName, Json request) {

@@ -48,7 +48,7 @@ class BackendClient {
   static void Install(Device& device, std::shared_ptr<BackendClient> client);
 
   // Sends a call by name with a JSON object body. A login success keeps its ticket and entity.
-  void Call(const std::string& callName, const Json& request, Callback done);
+  void Call(const std::string& callName, Json request, Callback done);
   // The same as a task: the reply's data, or a BackendException carrying the error.
   Task<Json> CallAsync(const std::string& callName, Json request);
 

@@ -114,7 +114,7 @@ class Event {
     return key;
   }
 
-  EventToken Add(Handler handler, Key key, const std::weak_ptr<const Object>& watch) {
+  EventToken Add(Handler handler, Key key, std::weak_ptr<const Object> watch) {
     auto entry = std::make_shared<Entry>();
     entry->id = ++nextId_;
     entry->handler = std::move(handler);

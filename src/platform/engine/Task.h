@@ -214,7 +214,7 @@ class TaskCompletionSource {
     Finish();
     return true;
   }
-  bool TrySetException(const std::exception_ptr& error) {
+  bool TrySetException(std::exception_ptr error) {
     if (state_->done) return false;
     state_->error = std::move(error);
     Finish();
