@@ -45,7 +45,7 @@ Task<std::optional<PlayerProgression>> QyrPlayFabAPI::PlayerData::GetPlayerLevel
   co_return co_await GetUserDataAsync<std::optional<PlayerProgression>>("playerLevelProgression");
 }
 Task<bool> QyrPlayFabAPI::PlayerData::SetPlayerLevelProgressionAsync(PlayerProgression value) {
-  co_return co_await SetPlayerDataAsync("playerLevelProgression", std::move(value), true);
+  co_return co_await SetPlayerDataAsync("playerLevelProgression", value, true);
 }
 Task<std::optional<PlayerLeaderboardEntries>> QyrPlayFabAPI::PlayerData::GetPlayerLeaderboardEntriesAsync() {
   co_return co_await GetUserDataAsync<std::optional<PlayerLeaderboardEntries>>("playerLeaderboardEntries");
@@ -57,7 +57,7 @@ Task<std::optional<RewardData>> QyrPlayFabAPI::PlayerData::GetPlayerRewardQueueA
   co_return co_await GetUserDataAsync<std::optional<RewardData>>("playerRewardQueue");
 }
 Task<void> QyrPlayFabAPI::PlayerData::SetPlayerRewardQueueAsync(std::optional<RewardData> newRewardData) {
-  co_await SetPlayerDataAsync("playerRewardQueue", std::move(newRewardData), true);
+  co_await SetPlayerDataAsync("playerRewardQueue", newRewardData, true);
 }
 Task<std::int32_t> QyrPlayFabAPI::PlayerData::GetPlayerPityProgressionAsync() {
   co_return co_await GetUserDataAsync<std::int32_t>("playerRewardPityProgression");

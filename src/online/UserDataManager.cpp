@@ -237,7 +237,7 @@ void UserDataManager::SetPlayerLanguage(const std::string& language) {
   (void)UploadUserData();
 }
 
-void UserDataManager::UpdatePlayfabDisplayNameAndLanguage(std::function<void()> done) {
+void UserDataManager::UpdatePlayfabDisplayNameAndLanguage(const std::function<void()>& done) {
   BackendClient& client = BackendClient::Current();
   const platform::backend::EntityKey entity = Entity();
   Json language = Json::object();

@@ -65,7 +65,7 @@ class UserDataManager {
 
   // Writes the profile language and names a nameless account; done runs once as each of the two
   // requests ends, either way.
-  static void UpdatePlayfabDisplayNameAndLanguage(std::function<void()> done);
+  static void UpdatePlayfabDisplayNameAndLanguage(const std::function<void()>& done);
 
   // A finished duo run: the duo's leaderboard entry, keyed by the mate's code, and the mission score.
   static void OnNewScore(std::int32_t newScore, bool isLocalPlayerRoomOwner);

@@ -44,7 +44,7 @@ std::string PlayFabInventoryUtils::GetFriendlyId(const Json& catalogItem) {
   if (ids != catalogItem.end() && ids->is_array() && !ids->empty() && (*ids)[0].contains("Value")) {
     return (*ids)[0]["Value"].get<std::string>();
   }
-  const std::string id = catalogItem.value("Id", "");
+  std::string id = catalogItem.value("Id", "");
   platform::LogWarning("PlayFabInventoryUtils::GetFriendlyId : no friendly id on item " + id);
   return id;
 }

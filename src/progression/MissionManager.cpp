@@ -25,7 +25,7 @@ platform::Task<void> MissionManager::Initialize(std::shared_ptr<IMissionDataProv
                        std::string(error.what()));
   }
   try {
-    if (auto progression = co_await provider->GetPlayerProgressionAsync()) progression_ = std::move(*progression);
+    if (auto progression = co_await provider->GetPlayerProgressionAsync()) progression_ = *progression;
   } catch (const std::exception& error) {
     platform::LogError("MissionManager::Initialize : failed to load the player progression: " +
                        std::string(error.what()));

@@ -11,5 +11,5 @@ platform::Task<std::optional<PlayerProgression>> PlayFabMissionDataProvider::Get
 }
 
 platform::Task<bool> PlayFabMissionDataProvider::SetPlayerProgressionAsync(PlayerProgression progression) {
-  return QyrPlayFabAPI::PlayerData::SetPlayerLevelProgressionAsync(std::move(progression));
+  return QyrPlayFabAPI::PlayerData::SetPlayerLevelProgressionAsync(progression);
 }

@@ -202,7 +202,7 @@ Ref<ScreensManager> BuildAppScreens(const Ref<SceneObject>& parent,
     popupCanvas->SetActive(false);
     popupCanvas->AddComponent<ui::RectTransform>();
     popupCanvas->AddComponent<ui::Canvas>()->sortingOrder = SCREENS_CANVAS_ORDER + 1;
-    auto root = popupCanvas;
+    const auto& root = popupCanvas;
     auto popup = root->AddComponent<PopupScreen>();
     popup->canvasGroup = root->AddComponent<ui::CanvasGroup>();
     popup->fadeTime = config.popupFadeTime;

@@ -52,7 +52,7 @@ std::optional<std::string> ReadKeyFile(const std::filesystem::path& file) {
 // that a server reading it at the same time sees it all or not at all, and two starting at once agree.
 std::string LoadOrCreateRoomTicketKey(const std::filesystem::path& file) {
   if (auto key = ReadKeyFile(file)) return *key;
-  const std::string key = platform::net::ToHex(platform::net::OsEntropy(KEY_BYTES));
+  std::string key = platform::net::ToHex(platform::net::OsEntropy(KEY_BYTES));
   std::string temporary = file.string() + ".XXXXXX";
   int fd = mkstemp(temporary.data());
   if (fd < 0) throw SystemError("cannot write the room ticket key beside", file);

@@ -148,17 +148,17 @@ void ScreensManager::HideTransitionScreen() {
 
 void ScreensManager::ShowDeathScreen(DeathScreenInitParams parameters) {
   SendScreenEvent("Death");
-  ShowScreen(_deathScreen.Screen(), true, std::move(parameters));
+  ShowScreen(_deathScreen.Screen(), true, parameters);
 }
 
 void ScreensManager::ShowFinalScoreScreen(FinalScoreScreenInitParams parameters) {
   SendScreenEvent("FinalScore");
-  ShowScreen(_finalScoreScreen.Screen(), true, std::move(parameters));
+  ShowScreen(_finalScoreScreen.Screen(), true, parameters);
 }
 
 void ScreensManager::ShowPauseScreen(PauseScreenInitParams parameters) {
   SendScreenEvent("Pause");
-  ShowScreen(_pauseScreen.Screen(), true, std::move(parameters));
+  ShowScreen(_pauseScreen.Screen(), true, parameters);
 }
 
 void ScreensManager::HidePauseScreen() {
@@ -167,7 +167,7 @@ void ScreensManager::HidePauseScreen() {
 
 void ScreensManager::ShowRewardScreen(RewardScreenInitParams parameters) {
   SendScreenEvent("Reward");
-  ShowScreen(_rewardScreen.Screen(), true, std::move(parameters));
+  ShowScreen(_rewardScreen.Screen(), true, parameters);
 }
 
 void ScreensManager::ShowClientVersionMismatchPopup(const std::string& mateDisplayName, bool localClientIsOutdated,

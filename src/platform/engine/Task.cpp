@@ -1,5 +1,7 @@
 #include "platform/engine/Task.h"
 
+#include <utility>
+
 #include "platform/engine/Device.h"
 
 namespace platform::detail {
@@ -7,7 +9,7 @@ namespace {
 
 std::string Describe(std::exception_ptr error) {
   try {
-    std::rethrow_exception(error);
+    std::rethrow_exception(std::move(error));
   } catch (const std::exception& e) {
     return e.what();
   } catch (...) {
@@ -38,11 +40,11 @@ void ResumeOn(std::coroutine_handle<> continuation, Device* device) {
 void ReportUnobserved(Device* device, std::exception_ptr error) {
   // A state can outlive its device; only the running device is safe to log to.
   if (device == nullptr || device != Device::TryCurrent()) return;
-  device->GetLog().Warning("Task : a failed task was never awaited : " + Describe(error));
+  device->GetLog().Warning("Task : a failed task was never awaited : " + Describe(std::move(error)));
 }
 
 void ReportFireAndForget(Device* device, std::exception_ptr error) {
-  std::string text = "Unhandled exception in an asynchronous handler : " + Describe(error);
+  std::string text = "Unhandled exception in an asynchronous handler : " + Describe(std::move(error));
   if (device != nullptr) {
     device->GetLog().Exception(text);
   } else if (Device* now = Device::TryCurrent()) {

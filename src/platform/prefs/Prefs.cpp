@@ -101,7 +101,7 @@ int Prefs::GetInt(const std::string& key, int fallback) const {
   return stored ? *stored : fallback;
 }
 
-std::string Prefs::GetString(const std::string& key, std::string fallback) const {
+std::string Prefs::GetString(const std::string& key, const std::string& fallback) const {
   const Value* value = values_.Find(key);
   const std::string* stored = value ? std::get_if<std::string>(value) : nullptr;
   return stored ? *stored : fallback;

@@ -28,7 +28,7 @@ class Prefs {
   // Each getter gives the fallback when the key is absent or was written with another type.
   float GetFloat(const std::string& key, float fallback = 0) const;
   int GetInt(const std::string& key, int fallback = 0) const;
-  std::string GetString(const std::string& key, std::string fallback = "") const;
+  std::string GetString(const std::string& key, const std::string& fallback = "") const;
   bool HasKey(const std::string& key) const;
 
   // Each write replaces the key's value and type and saves the store; a failed save is logged as an

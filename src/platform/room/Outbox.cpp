@@ -21,7 +21,7 @@ void Outbox::CheckValue(const PropertyBase& property, const Value& value) {
                                 std::to_string(config_.maxTextBytes));
 }
 
-void Outbox::Queue(Record record, const ReplicatedModel* model, std::uint32_t property, bool coalescible,
+void Outbox::Queue(const Record& record, const ReplicatedModel* model, std::uint32_t property, bool coalescible,
                    InFlight write) {
   WireWriter writer;
   WriteRecord(writer, record);

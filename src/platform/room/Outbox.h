@@ -36,7 +36,8 @@ class Outbox : public ModelSink {
   Outbox(const RoomClient& client, const RoomClientConfig& config, RoomClientStats& stats, RoomConnection& connection);
 
   // Throws OversizedMessageError when the record cannot travel.
-  void Queue(Record record, const ReplicatedModel* model, std::uint32_t property, bool coalescible, InFlight write);
+  void Queue(const Record& record, const ReplicatedModel* model, std::uint32_t property, bool coalescible,
+             InFlight write);
   void QueueUntracked(const Record& record);
   // The oldest write in flight when the acknowledgement covers it.
   std::optional<InFlight> PopAcknowledged(std::uint64_t sequence);

@@ -57,7 +57,7 @@ room::AdmissionCheck RoomPassCheck::Make(std::string key, std::function<double()
                     {"Ticket", ticket},
                     {"Proof", backend::RoomJoinTicket::CheckProof(key, roomName, ticket)}};
     backend->Send({.call = "CheckRoomJoinTicket", .body = body.dump()},
-                  [pending, player, reply = std::move(reply)](std::optional<backend::BackendResponse> response) {
+                  [pending, player, reply = std::move(reply)](const std::optional<backend::BackendResponse>& response) {
                     --*pending;
                     reply(ReadAnswer(response, player));
                   });

@@ -103,7 +103,7 @@ detail::SequenceNode* Sequence::Node() const {
 
 bool Sequence::Place(double at, const Tween& tween, const char* operation) {
   auto* sequence = Node();
-  auto child = tween.GetNode();
+  const auto& child = tween.GetNode();
   std::string where = std::string("Sequence::") + operation + " : ";
   if (!sequence || !child) {
     LogError(where + "an empty sequence or tween");
