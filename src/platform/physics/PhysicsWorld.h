@@ -17,7 +17,8 @@ class Rigidbody;
 
 // One device's bodies, colliders, collision matrix and the contacts between them. Each fixed step
 // (the engine's physics hook) it advances moving bodies, finds the pairs touching in that step and
-// delivers enter, stay and exit in the creation order of the colliders.
+// delivers enter, stay and exit in the creation order of the colliders. Shapes meet by their world
+// boxes (a turned box or a sphere touches a little early at its corners).
 class PhysicsWorld {
  public:
   PhysicsWorld();
