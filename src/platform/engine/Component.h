@@ -12,6 +12,11 @@ class SceneObject;
 class Transform;
 class Engine;
 
+namespace physics {
+class Collider;
+struct Collision;
+}  // namespace physics
+
 // Behaviour attached to a scene object. Callbacks follow the usual component model:
 // Awake once when its object is first active, OnEnable/OnDisable with activation, Start before
 // the first Update, OnDestroy at the end of the frame the object or component is destroyed in.
@@ -28,6 +33,9 @@ class Component : public Object {
   void SetEnabled(bool enabled);
   // Enabled, on an object active in the hierarchy, and not destroyed.
   bool IsActiveAndEnabled() const;
+
+  // Rises with each component the device creates: the order contacts are delivered in.
+  std::uint64_t CreationIndex() const { return sequence_; }
 
   // Lower values update first; within one value, creation order.
   virtual int ExecutionOrder() const { return 0; }
@@ -57,6 +65,13 @@ class Component : public Object {
   virtual void OnApplicationFocus(bool /*hasFocus*/) {}
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationQuit() {}
+  // Contacts of a collider on this object (or on a child its body carries), with the other collider.
+  // They reach every woken component of an active object, enabled or not.
+  virtual void OnTriggerEnter(physics::Collider& /*other*/) {}
+  virtual void OnTriggerStay(physics::Collider& /*other*/) {}
+  virtual void OnTriggerExit(physics::Collider& /*other*/) {}
+  virtual void OnCollisionEnter(const physics::Collision& /*collision*/) {}
+  virtual void OnCollisionExit(const physics::Collision& /*collision*/) {}
 
  protected:
   Component() = default;

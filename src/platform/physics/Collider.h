@@ -10,10 +10,13 @@
 
 namespace platform::physics {
 
-// A shape on a scene object, in the object's layer. Rays hit enabled colliders on active objects.
+// A shape on a scene object, in the object's layer. Rays hit enabled colliders on active objects;
+// contacts are found between such colliders when one of them has a body (see PhysicsWorld).
 class Collider : public Component {
  public:
   bool isTrigger = false;
+
+  void Awake() override;
 
   // The world box around the shape.
   virtual Bounds GetBounds() const = 0;

@@ -4,11 +4,20 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
 
 namespace platform::physics {
 
 Ref<SceneObject> RaycastHit::Object() const {
   return collider ? collider->GetSceneObjectRef() : Ref<SceneObject>();
+}
+
+void Physics::Configure(const PhysicsSettings& settings) {
+  PhysicsWorld::Current().Configure(settings);
+}
+
+bool Physics::GetIgnoreLayerCollision(int first, int second) {
+  return PhysicsWorld::Current().IgnoresLayers(first, second);
 }
 
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, LayerMask mask,

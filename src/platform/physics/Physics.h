@@ -6,15 +6,22 @@
 
 #include "platform/engine/Ray.h"
 #include "platform/physics/LayerMask.h"
+#include "platform/physics/PhysicsSettings.h"
 #include "platform/physics/RaycastHit.h"
 
 namespace platform::physics {
 
 enum class QueryTriggerInteraction { Collide, Ignore };
 
-// Queries against the current device's colliders.
+// Queries against the current device's colliders, and its collision matrix.
 class Physics {
  public:
+  // Validates the settings (std::invalid_argument naming the bad entry), names their layers and
+  // replaces the collision matrix; a pair naming an undefined layer is logged once by name and left out.
+  static void Configure(const PhysicsSettings& settings);
+  // Whether colliders on these two layers never touch.
+  static bool GetIgnoreLayerCollision(int first, int second);
+
   static constexpr float INFINITE_DISTANCE = std::numeric_limits<float>::infinity();
 
   // The nearest hit of enabled colliders on active objects in the mask's layers; on a tie the first in
