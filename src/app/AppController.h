@@ -108,5 +108,4 @@ class AppController : public platform::Component {
   std::string _localUserPlayFabId;
   std::unique_ptr<QyrLogHandler> _QyrLogHandler;
   bool _startupEnded = false;
-  bool _mateConnectedRunning = false;
 };

@@ -36,7 +36,7 @@ struct InstantiateOptions {
 
 // The scene graph and frame loop of one device. One frame: fixed steps with FixedUpdate and
 // the physics hook; Start of new components, then Update in execution order; routines;
-// LateUpdate and the after-late hook (tweens, animators); end of frame: destruction, scene
+// LateUpdate and the after-late hook (tweens, animators, particles, directors); end of frame: destruction, scene
 // loads and unloads and their callbacks.
 class Engine {
  public:
