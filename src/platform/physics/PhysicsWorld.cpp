@@ -218,13 +218,16 @@ std::map<PhysicsWorld::PairKey, PhysicsWorld::Contact> PhysicsWorld::FindContact
     entries.push_back(std::move(entry));
   }
 
+  // Only pairs with a body can touch: each is tried from its first bodied collider, so a world of
+  // static colliders adds no pair tests.
   std::map<PairKey, Contact> found;
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    for (std::size_t j = i + 1; j < entries.size(); ++j) {
-      const Entry& a = entries[i];
-      const Entry& b = entries[j];
-      if (!a.body && !b.body) continue;
-      if (a.body && a.body == b.body) continue;
+    if (!entries[i].body) continue;
+    for (std::size_t j = 0; j < entries.size(); ++j) {
+      if (j == i || (j < i && entries[j].body)) continue;
+      const Entry& a = entries[std::min(i, j)];
+      const Entry& b = entries[std::max(i, j)];
+      if (a.body == b.body) continue;
       if (IgnoresLayers(a.collider->GetSceneObject().Layer(), b.collider->GetSceneObject().Layer())) continue;
       auto touch = FirstTouch(a.start, a.move - b.move, b.start);
       if (!touch) continue;

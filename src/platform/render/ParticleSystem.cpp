@@ -24,7 +24,7 @@ class ParticleSystemRegistry {
     systems_.push_back(std::static_pointer_cast<ParticleSystem>(system.shared_from_this()));
   }
 
-  std::vector<ParticlePlay> played;
+  std::deque<ParticlePlay> played;
 
  private:
   void Tick() {
@@ -47,7 +47,7 @@ DeviceLocal<ParticleSystemRegistry> registry;
 
 }  // namespace
 
-const std::vector<ParticlePlay>& ParticleSystem::PlayRecord() {
+const std::deque<ParticlePlay>& ParticleSystem::PlayRecord() {
   return registry->played;
 }
 
@@ -91,6 +91,7 @@ void ParticleSystem::StartPlaying() {
   rateCarry_ = 0;
   const Time& clock = GetSceneObject().GetEngine().GetTime();
   registry->played.push_back(ParticlePlay{GetSceneObject().Path(), clock.TimeSinceStart(), clock.FrameCount()});
+  if (registry->played.size() > PLAYED_CAPACITY) registry->played.pop_front();
 }
 
 void ParticleSystem::Play(bool withChildren) {

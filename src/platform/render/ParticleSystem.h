@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -66,8 +67,9 @@ class ParticleSystem : public Component {
   // Replaces the live particles with these, up to the maximum count; one without lifetime left is dropped.
   void SetParticles(const std::vector<Particle>& particles);
 
-  // Every start of play on the current device, in order.
-  static const std::vector<ParticlePlay>& PlayRecord();
+  // The newest PLAYED_CAPACITY starts of play on the current device, in order.
+  static constexpr std::size_t PLAYED_CAPACITY = 4096;
+  static const std::deque<ParticlePlay>& PlayRecord();
 
   // Advances by a frame's time: what the engine does each frame.
   void Advance(float deltaTime);
