@@ -1,0 +1,12 @@
+#pragma once
+
+// Configuration asset of the easing toward a value the other device owns; callers clamp
+// lerpSpeed × scaled frame time and smoothing to [0, 1].
+class NetworkSmoothingMovementConfig {
+ public:
+  float _smoothing = 1;
+  float _lerpSpeed = 10;
+
+  float smoothing() const { return _smoothing; }
+  float lerpSpeed() const { return _lerpSpeed; }
+};

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+
+#include "combat/ScreenShakesManager.h"
+#include "platform/engine/Event.h"
+#include "platform/room/ReplicatedComponent.h"
+#include "run/GameplayRealtimeModel.h"
+
+// The run controller's door to the run's shared values. Without a bound model reads give 0 and writes
+// do nothing, each with an error. Every event fires on both devices, on the writer's at its write.
+class GameplayRealtimeData : public platform::room::ReplicatedComponent<GameplayRealtimeModel> {
+ public:
+  using PauseStateEnum = GameplayRealtimeModel::PauseStateEnum;
+  using ScreenShakesTypesEnum = ScreenShakesManager::ScreenShakesTypesEnum;
+
+  platform::Event<> OnLeaveGameEvent;
+  platform::Event<bool, PauseStateEnum> OnPauseStateChangedEvent;
+  platform::Event<int> OnCurrentGameCoinsChangedEvent;
+  platform::Event<int> OnCurrentGameScoreChangedEvent;
+  platform::Event<int> OnCurrentGameRobotKillCountChangedEvent;
+  platform::Event<int> OnCurrentGameBossKillCountChangedEvent;
+  platform::Event<int> OnCurrentGamePinataKillCountChangedEvent;
+  platform::Event<ScreenShakesTypesEnum> OnImpulseShakeChangedFromNetworkEvent;
+  platform::Event<bool> OnIsShootingChangedEvent;
+  platform::Event<> OnTutoRestartEvent;
+
+  void SetRoomOwnerPauseState(PauseStateEnum state);
+  void SetRoomGuestPauseState(PauseStateEnum state);
+  PauseStateEnum GetRoomOwnerPauseState() const;
+  PauseStateEnum GetRoomGuestPauseState() const;
+  void RaiseLeaveGameFlag();
+  void RaiseTutoRestartFlag();
+  void AddCurrentGameCoin(int amount);
+  void ResetCurrentGameCoins();
+  int GetCurrentGameCoins() const;
+  void SetCurrentGameScore(int value);
+  int GetCurrentGameScore() const;
+  void AddCurrentGameRobotKillCount(int value);
+  void ResetCurrentGameRobotKillCount();
+  int GetCurrentGameRobotKillCount() const;
+  void AddCurrentGameBossKillCount(int value);
+  void ResetCurrentGameBossKillCount();
+  int GetCurrentGameBossKillCount() const;
+  void AddCurrentGamePinataKillCount(int value);
+  void ResetCurrentGamePinataKillCount();
+  int GetCurrentGamePinataKillCount() const;
+  void SetScreenShakeImpulsed(ScreenShakesTypesEnum type);
+  void SetIsShooting(bool value);
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+
+#include "combat/ScreenShakesManager.h"
+#include "platform/json/EnumNames.h"
+#include "platform/room/ReplicatedModel.h"
+
+// The values both devices of a room agree on during a run; owned by the room, so they outlive runs.
+// Every property is reliable.
+class GameplayRealtimeModel : public platform::room::ReplicatedModel {
+  ROOM_MODEL(GameplayRealtimeModel)
+
+ public:
+  enum class PauseStateEnum : std::int32_t { Unpaused = 0, Paused = 1, ResumeRequested = 2, Resuming = 3, Resumed = 4 };
+
+  ROOM_PROPERTY(PauseStateEnum, roomOwnerPauseState, 2);
+  ROOM_PROPERTY(PauseStateEnum, roomGuestPauseState, 3);
+  ROOM_PROPERTY(bool, onLeaveGameEvent, 4);
+  ROOM_PROPERTY(std::int32_t, currentGameCoins, 5);
+  ROOM_PROPERTY(std::int32_t, currentGameScore, 6);
+  ROOM_PROPERTY(std::int32_t, currentGameRobotKillCount, 7);
+  ROOM_PROPERTY(std::int32_t, currentGameBossKillCount, 8);
+  ROOM_PROPERTY(std::int32_t, currentGamePinataKillCount, 9);
+  ROOM_PROPERTY(bool, tutoRestartFlag, 10);
+  ROOM_PROPERTY(ScreenShakesManager::ScreenShakesTypesEnum, currentScreenShakesImpulsed, 11);
+  ROOM_PROPERTY(bool, isShooting, 12);
+};
+
+template <>
+struct platform::EnumNames<GameplayRealtimeModel::PauseStateEnum> {
+  using E = GameplayRealtimeModel::PauseStateEnum;
+  static constexpr EnumName<E> NAMES[] = {{E::Unpaused, "Unpaused"},
+                                          {E::Paused, "Paused"},
+                                          {E::ResumeRequested, "ResumeRequested"},
+                                          {E::Resuming, "Resuming"},
+                                          {E::Resumed, "Resumed"}};
+};
