@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// One road block template as data: its length along z and what stands on it. Registered for networked
+// creation under its name.
+struct BlockTemplate {
+  // What stands on a block, at (x, z) from the block's centre.
+  struct Content {
+    // "Obstacle" (solid, its mesh seen only by the driver) or "DestroyableObstacle" (bursts when the car
+    // drives into it).
+    std::string kind;
+    float x = 0;
+    float z = 0;
+  };
+
+  std::string name;
+  int size = 20;
+  std::vector<Content> contents;
+};
