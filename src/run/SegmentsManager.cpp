@@ -58,8 +58,6 @@ void SegmentsManager::OnPlayerPseudoCoordinateDidChange(SegmentsManagerRealtimeM
   OnPlayerPseudoCoordinateChangedEvent.Invoke(value);
 }
 
-// ---- Run controller calls
-
 void SegmentsManager::StartGameplay(bool isLocalPlayerDriver, bool inTutorialMode) {
   _isLocalPlayerDriver = isLocalPlayerDriver;
   _inTutorialMode = inTutorialMode;
@@ -135,8 +133,6 @@ void SegmentsManager::OnTutorialEnded() {
   _inTutorialMode = false;
 }
 
-// ---- Reads
-
 std::optional<std::string> SegmentsManager::CurrentLoopName() const {
   if (!_currentSegmentIdentifier || !_currentSegmentIdentifier->Loop()) return std::nullopt;
   return _currentSegmentIdentifier->Loop()->name;
@@ -163,8 +159,6 @@ Ref<BlockHandler> SegmentsManager::GetBlockAtPlayerPosition() const {
   }
   return {};
 }
-
-// ---- Frame
 
 void SegmentsManager::Update() {
   auto* model = Model();
@@ -202,8 +196,6 @@ void SegmentsManager::SmoothPlayerPosition() {
   const float p = _previousPlayerPseudoCoordinate;
   _previousPlayerPseudoCoordinate = platform::math::Lerp(p, platform::math::Lerp(p, target, a), s);
 }
-
-// ---- Spawning
 
 void SegmentsManager::SpawnBlocks() {
   const SegmentConfig* segment = GetLastSegmentSpawnedConfig();
@@ -402,8 +394,6 @@ void SegmentsManager::RefreshNextSegmentIdentifier() {
                     ObjectiveText(_nextSegmentIdentifier->SegmentConfig()));
 }
 
-// ---- Blocks present
-
 void SegmentsManager::DestroyBlocksTooFar() {
   if (_instantiatedBlocks.empty()) return;
   const auto& rearmost = _instantiatedBlocks.front();
@@ -412,9 +402,8 @@ void SegmentsManager::DestroyBlocksTooFar() {
   _instantiatedBlocks.erase(_instantiatedBlocks.begin());
   if (_instantiatedBlocks.empty() || !_instantiatedBlocks.front()) {
     platform::LogWarning(
-        "SegmentsManager::Update : there was no instantiated block left, maybe you should instantiate blocks earlier "
-        "to "
-        "avoid empty sequences?");
+        "SegmentsManager::Update : there was no instantiated block left, maybe you should instantiate blocks "
+        "earlier to avoid empty sequences?");
     return;
   }
   _oldestBlockPositionDestroyTrigger = -(_instantiatedBlocks.front()->HalfSize() + _distanceToDestroyBlock);
@@ -461,8 +450,6 @@ float SegmentsManager::FrontEdgeCoordinate() const {
   return DistanceTraveled() + edge;
 }
 
-// ---- Role changes
-
 void SegmentsManager::OnRolesChange() {
   auto* model = Model();
   if (!model) return;
@@ -494,8 +481,6 @@ void SegmentsManager::OnRolesChange() {
   // Without blocks the list rebuild leaves the next-block coordinate as another road left it.
   UpdateNextBlockCoordinatesTrigger();
 }
-
-// ---- Entries
 
 void SegmentsManager::OnPlayerEnterNextSegment() {
   auto* model = Model();
@@ -532,8 +517,6 @@ void SegmentsManager::OnPlayerEnterNextBlock(bool fromEnteringNewSegment) {
     OnPinataMustLeaveEvent.Invoke();
   UpdateNextBlockCoordinatesTrigger();
 }
-
-// ---- Draws
 
 float SegmentsManager::DrawValue() {
   return randomValue ? randomValue() : platform::Device::Current().GetRandom().Value();

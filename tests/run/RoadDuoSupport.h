@@ -159,6 +159,13 @@ struct RoadDuo : online::testing::RoomDuo {
   SegmentsManagerRealtimeModel& Model(int device) { return *Segments(device)->Model(); }
   float Coordinate(int device) { return Model(device).playerPseudoCoordinate; }
 
+  // Device 0's road answers every draw with these: r for a uniform float, i for an integer range.
+  void SetDraws(float r, int i) {
+    On(0, [&] {
+      Segments(0)->randomValue = [r] { return r; };
+      Segments(0)->randomRange = [i](int, int) { return i; };
+    });
+  }
   // The driver drives, the other shoots, as both devices see it.
   void SetRoles(int driver) {
     On(driver, [&] { Players(driver).SetLocalPlayerRole(PlayerRole::Driving, "test"); });

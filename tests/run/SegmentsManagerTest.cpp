@@ -74,6 +74,15 @@ TEST(SegmentsManagerTest, APinataSegmentTellsThePinataToLeaveAtItsLeaveBlockAndA
   }
 }
 
+// A table row prints as the rule it shows.
+template <class Row>
+requires requires(const Row& row) {
+  row.rule;
+}
+void PrintTo(const Row& row, std::ostream* out) {
+  *out << row.rule;
+}
+
 struct LoopChoiceCase {
   const char* rule;
   std::vector<LoopSpawnModifier> modifiers;  // of L0, L1, ...
@@ -82,10 +91,6 @@ struct LoopChoiceCase {
   const char* chosen;
   bool fallbackError;
 };
-
-void PrintTo(const LoopChoiceCase& row, std::ostream* out) {
-  *out << row.rule;
-}
 
 class LoopChoiceTest : public ::testing::TestWithParam<LoopChoiceCase> {};
 
@@ -100,7 +105,7 @@ TEST_P(LoopChoiceTest, TheNextLoopFollowsTheModifiersAndTheWeightedDraw) {
     }
     return test.road;
   });
-  duo.On(0, [&] { duo.Segments(0)->randomValue = [&] { return row.r; }; });
+  duo.SetDraws(row.r, 0);
   duo.Start();
   duo.harness.Step();
   const auto history = HistoryText::Split(duo.Model(0).loopsHistory);
@@ -148,10 +153,6 @@ struct SegmentChoiceCase {
   bool fallbackError;
 };
 
-void PrintTo(const SegmentChoiceCase& row, std::ostream* out) {
-  *out << row.rule;
-}
-
 class SegmentChoiceTest : public ::testing::TestWithParam<SegmentChoiceCase> {};
 
 TEST_P(SegmentChoiceTest, ASlotYieldsItsSegment) {
@@ -166,10 +167,7 @@ TEST_P(SegmentChoiceTest, ASlotYieldsItsSegment) {
     test.Loop("L", {slot});
     return test.road;
   });
-  duo.On(0, [&] {
-    duo.Segments(0)->randomValue = [] { return 0.0f; };
-    duo.Segments(0)->randomRange = [&](int, int) { return row.draw; };
-  });
+  duo.SetDraws(0, row.draw);
   duo.Start();
   duo.harness.Step();
   auto names = QueuedSegmentNames(duo.Model(0).spawnedSegmentsIdentifiers);
@@ -209,10 +207,6 @@ struct BlockChoiceCase {
   bool fallbackError;
 };
 
-void PrintTo(const BlockChoiceCase& row, std::ostream* out) {
-  *out << row.rule;
-}
-
 class BlockChoiceTest : public ::testing::TestWithParam<BlockChoiceCase> {};
 
 TEST_P(BlockChoiceTest, ASegmentYieldsItsBlocks) {
@@ -225,10 +219,7 @@ TEST_P(BlockChoiceTest, ASegmentYieldsItsBlocks) {
     test.Loop("L", {TestRoad::Segment("S", blocks, row.sequential)});
     return test.road;
   });
-  duo.On(0, [&] {
-    duo.Segments(0)->randomValue = [] { return 0.0f; };
-    duo.Segments(0)->randomRange = [&](int, int) { return row.draw; };
-  });
+  duo.SetDraws(0, row.draw);
   duo.Start();
   duo.harness.StepFrames(2);
   EXPECT_EQ(duo.startedBlocks[0], row.created);

@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Logger.h"
 #include "platform/localisation/Culture.h"
 #include "platform/render/MeshRenderer.h"
 #include "run/DestroyableObstacleHandler.h"
 #include "run/ObstacleHider.h"
+#include "run/RoadConfiguration.h"
 #include "run/RoadDuoSupport.h"
 
 namespace road::testing {
@@ -99,6 +101,24 @@ TEST(RoadDuoTest, ARoleSwitchRebuildsTheRoadOnTheNewDriverWithoutSkippingOrRepea
   ASSERT_LE(entered.size(), queued.size());
   EXPECT_EQ(entered, std::vector<std::string>(queued.begin(), queued.begin() + static_cast<long>(entered.size())));
   EXPECT_GT(entered.size(), 10u);
+}
+
+// The game's own road: through the first loop into its kill segment, which lasts (no wave ends it yet),
+// across a switch, without an error on either device.
+TEST(RoadDuoTest, TheGameRoadRunsAcrossASwitch) {
+  RoadDuo duo([] { return RoadConfiguration::Load(VANTREL_DATA_DIR "/road.json"); });
+  duo.Start();
+  duo.SetSpeed(2 * SPEED);
+  duo.harness.StepFrames(200);
+  duo.Switch();
+  duo.harness.StepFrames(200);
+  EXPECT_EQ(duo.Segments(1)->CurrentLoopName(), "Loop_1");
+  EXPECT_EQ(duo.Segments(1)->CurrentSegmentName(), "Segment_Kill");
+  ExpectContiguous(duo.RearEdges(1), "on the second driver");
+  for (int device = 0; device < 2; ++device) {
+    EXPECT_EQ(duo.Log(device).Count(platform::LogType::Error), 0) << device;
+    EXPECT_EQ(duo.Log(device).Count(platform::LogType::Exception), 0) << device;
+  }
 }
 
 std::vector<bool> ObstacleMeshesShown(RoadDuo& duo, int device) {
