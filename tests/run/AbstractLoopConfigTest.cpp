@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "RoadTestSupport.h"
 #include "platform/engine/EngineTestSupport.h"
 #include "run/AbstractLoopConfig.h"
 #include "run/Loop_0.h"
@@ -7,19 +8,14 @@
 
 namespace {
 
+using road::testing::Named;
+
 using platform::LogType;
 
 class OddSlot : public AbstractSegmentConfig {
  public:
   std::string TypeName() const override { return "OddSlot"; }
 };
-
-template <class T>
-std::shared_ptr<T> Named(const std::string& name) {
-  auto asset = std::make_shared<T>();
-  asset->name = name;
-  return asset;
-}
 
 TEST(AbstractLoopConfigTest, AQueuedSegmentIsReadBackFromItsSlotAndName) {
   platform::testing::DeviceFixture fixture;

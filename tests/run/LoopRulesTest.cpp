@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "RoadTestSupport.h"
 #include "run/Loop_0.h"
 #include "run/Loop_1.h"
 #include "run/Loop_2.h"
@@ -15,6 +16,8 @@
 #include "run/Loop_tuto.h"
 
 namespace {
+
+using road::testing::Named;
 
 using M = LoopSpawnModifier;
 using History = std::vector<std::string>;
@@ -37,13 +40,6 @@ void ExpectRule(L& loop, const std::vector<RuleCase>& cases) {
     for (const auto& name : row.history) history += name + ";";
     EXPECT_EQ(loop.CurrentSpawnModifier(), row.after) << loop.TypeName() << " after [" << history << "]";
   }
-}
-
-template <class L>
-std::shared_ptr<L> Named(const std::string& name) {
-  auto loop = std::make_shared<L>();
-  loop->name = name;
-  return loop;
 }
 
 TEST(LoopRulesTest, Loop0IsForcedOnlyBeforeAnyLoop) {

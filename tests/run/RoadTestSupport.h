@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/json/Json.h"
@@ -37,6 +38,14 @@ inline platform::Json SmallRoadJson() {
 
 inline std::string SmallRoadText() {
   return platform::ToJsonText(SmallRoadJson());
+}
+
+// A loop or segment asset made in code, with its name.
+template <class T>
+std::shared_ptr<T> Named(const std::string& name) {
+  auto asset = std::make_shared<T>();
+  asset->name = name;
+  return asset;
 }
 
 }  // namespace road::testing

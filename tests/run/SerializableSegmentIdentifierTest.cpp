@@ -118,8 +118,7 @@ TEST_F(SerializableSegmentIdentifierTest, BadNumbersReadAsZeroAndAPlainSlotIgnor
 }
 
 TEST_F(SerializableSegmentIdentifierTest, ALoopNamedLikeTheTutorialLoopIsTheTutorialLoop) {
-  auto impostor = std::make_shared<Loop_0>();
-  impostor->name = "T";
+  auto impostor = road::testing::Named<Loop_0>("T");
   impostor->_segments = road.tutorialLoop->_segments;
   auto loops = road.loops;
   loops.push_back(impostor);
