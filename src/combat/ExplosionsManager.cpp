@@ -1,0 +1,3 @@
+#include "combat/ExplosionsManager.h"
+
+void ExplosionsManager::ResetExplosionsManager() {}

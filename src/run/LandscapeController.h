@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+
+// The decor that scrolls beside the road.
+class LandscapeController : public platform::Component {
+ public:
+  bool _paused = true;
+
+  void Init();
+  void ShowLandscape();
+  void HideLandscape();
+  // A joining device continues the decor from the road coordinate.
+  void OnPlayerJoin(float lastCoordinate);
+  void ResetLandscapeController();
+
+  bool Shown() const { return _shown; }
+  float LastRoadCoordinate() const { return _lastRoadCoordinate; }
+
+ private:
+  bool _shown = false;
+  float _lastRoadCoordinate = 0;
+};
