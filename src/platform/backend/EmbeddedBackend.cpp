@@ -34,6 +34,14 @@ void EmbeddedBackend::AttachDevice(Device& device) {
   order_.push_back(&device);
 }
 
+void EmbeddedBackend::DetachDevice(Device& device) {
+  auto found = attached_.find(&device);
+  if (found == attached_.end()) return;
+  BackendClient::Install(device, nullptr);
+  attached_.erase(found);
+  std::erase(order_, &device);
+}
+
 void EmbeddedBackend::Pump(double now) {
   host_->Pump(now);
   for (Device* device : order_) attached_[device].transport->Poll(now);

@@ -29,6 +29,9 @@ class EmbeddedBackend {
 
   // Gives the device its backend client over the network model, installed as its current client.
   void AttachDevice(Device& device);
+  // Takes the device's client and transport away, session and pending calls with them (their replies are
+  // dropped); the device must still exist. Nothing happens for a device not attached.
+  void DetachDevice(Device& device);
   // Ends timed-out calls and sends held replies; the host calls it after advancing the network.
   void Pump(double now);
 

@@ -138,6 +138,12 @@ void Prefs::DeleteAll() {
   Save("deleting all keys");
 }
 
+void Prefs::CopyFrom(const Prefs& other) {
+  if (&other == this) return;
+  values_ = other.values_;
+  Save("copying another store");
+}
+
 void Prefs::Set(const std::string& key, Value value) {
   values_[key] = std::move(value);
   Save("setting '" + key + "'");

@@ -39,6 +39,9 @@ class Prefs {
   void SetString(const std::string& key, std::string value);
   void DeleteKey(const std::string& key);
   void DeleteAll();
+  // Replaces every value with another store's, in its order, and saves: the same phone's storage seen
+  // by a new process.
+  void CopyFrom(const Prefs& other);
 
  private:
   using Value = std::variant<float, int, std::string>;

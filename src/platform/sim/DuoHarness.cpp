@@ -7,6 +7,7 @@
 #include "platform/backend/EmbeddedBackend.h"
 #include "platform/engine/Engine.h"
 #include "platform/net/Hmac.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/room/InProcessClientTransport.h"
 #include "platform/room/InProcessServerTransport.h"
 #include "platform/room/RoomServer.h"
@@ -56,30 +57,65 @@ DuoHarness::DuoHarness(HarnessConfig config) : config_(WithRoomTicketKey(std::mo
   }
   roomServer_ = std::make_unique<room::RoomServer>(config_.roomServer, *roomTransport_);
   roomLinks_.resize(static_cast<std::size_t>(config_.devices));
+  restarts_.resize(static_cast<std::size_t>(config_.devices));
   for (int i = 0; i < config_.devices; ++i) {
-    DeviceConfig device;
-    device.name.assign(1, static_cast<char>('A' + i % 26));
-    if (i >= 26) device.name += std::to_string(i / 26);
-    device.seed = config_.seed * 0x9E3779B97F4A7C15ULL + static_cast<std::uint64_t>(i + 1);
-    device.utcStart = config_.utcStart;
-    devices_.push_back(std::make_unique<Device>(std::move(device)));
-    Device& created = *devices_.back();
-    if (backend_) backend_->AttachDevice(created);
-    Device::Scope scope(created);
-    room::RoomService::Current().SetTransportFactory([this, i, name = created.Name()] {
-      return std::make_unique<room::InProcessClientTransport>(
-          *network_, roomTransport_->Endpoint(), "room-client-" + name, [this, i](net::EndpointId endpoint) {
-            RoomLink& link = roomLinks_[static_cast<std::size_t>(i)];
-            link.endpoint = endpoint;
-            if (link.conditions)
-              network_->SetConditionsBothWays(endpoint, roomTransport_->Endpoint(), *link.conditions);
-            if (link.cut) network_->SetLinkCut(endpoint, roomTransport_->Endpoint(), true);
-          });
-    });
-    if (config_.roomAdmission) room::RoomService::Current().SetTicketProvider(MakeRoomTicketProvider());
-    if (config_.install) config_.install(created);
-    if (!config_.startScene.empty()) created.GetEngine().LoadSceneNow(config_.startScene);
+    devices_.push_back(std::make_unique<Device>(DeviceConfigFor(i)));
+    StartDevice(i);
   }
+}
+
+DeviceConfig DuoHarness::DeviceConfigFor(int index) const {
+  const auto slot = static_cast<std::size_t>(index);
+  DeviceConfig device;
+  device.name.assign(1, static_cast<char>('A' + index % 26));
+  if (index >= 26) device.name += std::to_string(index / 26);
+  device.seed = config_.seed * 0x9E3779B97F4A7C15ULL + static_cast<std::uint64_t>(index + 1) +
+                restarts_[slot] * 0xD6E8FEB86659FD93ULL;
+  device.utcStart = config_.utcStart.AddSeconds(now_);
+  return device;
+}
+
+void DuoHarness::StartDevice(int index) {
+  Device& device = GetDevice(index);
+  if (backend_) backend_->AttachDevice(device);
+  Device::Scope scope(device);
+  room::RoomService::Current().SetTransportFactory([this, index, name = device.Name()] {
+    return std::make_unique<room::InProcessClientTransport>(
+        *network_, roomTransport_->Endpoint(), "room-client-" + name, [this, index](net::EndpointId endpoint) {
+          RoomLink& link = roomLinks_[static_cast<std::size_t>(index)];
+          link.endpoint = endpoint;
+          if (link.conditions) network_->SetConditionsBothWays(endpoint, roomTransport_->Endpoint(), *link.conditions);
+          if (link.cut) network_->SetLinkCut(endpoint, roomTransport_->Endpoint(), true);
+        });
+  });
+  if (config_.roomAdmission) room::RoomService::Current().SetTicketProvider(MakeRoomTicketProvider());
+  if (config_.install) config_.install(device);
+  if (!config_.startScene.empty()) device.GetEngine().LoadSceneNow(config_.startScene);
+}
+
+void DuoHarness::RestartDevice(int index) {
+  Device& old = GetDevice(index);
+  const auto slot = static_cast<std::size_t>(index);
+  ++restarts_[slot];
+  auto fresh = std::make_unique<Device>(DeviceConfigFor(index));
+  {
+    // The settings live on the phone's storage, which outlives the process.
+    Prefs* kept = nullptr;
+    {
+      Device::Scope scope(old);
+      kept = &Prefs::Current();
+    }
+    Device::Scope scope(*fresh);
+    Prefs::Current().CopyFrom(*kept);
+  }
+  // A killed process says no goodbye: whatever it still sends is lost.
+  RoomLink& link = roomLinks_[slot];
+  if (network_->HasEndpoint(link.endpoint)) network_->SetEndpointCut(link.endpoint, true);
+  if (backend_) backend_->DetachDevice(old);
+  devices_[slot].reset();
+  link.endpoint = net::NO_ENDPOINT;
+  devices_[slot] = std::move(fresh);
+  StartDevice(index);
 }
 
 DuoHarness::~DuoHarness() {

@@ -95,7 +95,20 @@ class DuoHarness {
   // Runs code on a device, inside its scope.
   void On(int index, const std::function<void(Device&)>& action);
 
+  // Kills a device as the phone's system would kill its process and starts it again: the old device goes
+  // with everything it held (engine, scenes, per-device state, its backend session), saying no goodbye to
+  // the room server, which times its connection out or lets the new one replace it; what it still had on
+  // the way is lost. The new device has the same name, the old settings store, a seed of its own derived
+  // from the harness seed and the restart count, the harness's UTC now, a new backend client and the
+  // device's room link (conditions and cut); install and the start scene run as at harness start.
+  // References to the old device, and scripted players made on it, are dead afterwards.
+  void RestartDevice(int index);
+
  private:
+  DeviceConfig DeviceConfigFor(int index) const;
+  // Wires a new device to the servers and runs install and the start scene on it.
+  void StartDevice(int index);
+
   HarnessConfig config_;
   std::unique_ptr<net::NetworkModel> network_;
   std::vector<std::unique_ptr<Device>> devices_;
@@ -107,6 +120,7 @@ class DuoHarness {
     bool cut = false;
   };
   std::vector<RoomLink> roomLinks_;
+  std::vector<std::uint64_t> restarts_;
   std::unique_ptr<backend::EmbeddedBackend> backend_;
   double now_ = 0;
 };

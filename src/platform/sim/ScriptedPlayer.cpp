@@ -1,10 +1,15 @@
 #include "platform/sim/ScriptedPlayer.h"
 
 #include "platform/audio/AudioSystem.h"
+#include "platform/camerarig/CameraBrain.h"
+#include "platform/camerarig/VirtualCamera.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/PlayableDirector.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
@@ -48,13 +53,41 @@ bool ScriptedPlayer::ScreenPointOf(const SceneObject& object, Vector2& point) {
   return true;
 }
 
+bool ScriptedPlayer::Aim(const std::string& path, const char* caller, TapResult& result) {
+  auto element = FindElement(path);
+  if (!element) {
+    result.reason = "no active object '" + path + "'";
+    device_.GetLog().Warning(std::string(caller) + " : " + result.reason);
+    return false;
+  }
+  result.found = true;
+  if (!ScreenPointOf(*element, result.position)) {
+    result.reason = "'" + path + "' is not on the screen";
+    device_.GetLog().Warning(std::string(caller) + " : " + result.reason);
+    return false;
+  }
+  result.hit = ui::EventSystem::Current().RaycastAt(result.position).object;
+  result.reached = result.hit && Inside(result.hit.Get(), *element);
+  if (!result.reached)
+    result.reason = result.hit ? "'" + result.hit->Path() + "' is on top of '" + path + "'"
+                               : "nothing takes pointers at '" + path + "'";
+  return true;
+}
+
+int ScriptedPlayer::FreeFinger() const {
+  const auto& events = ui::EventSystem::Current();
+  int finger = 0;
+  while (events.IsPointerDown(finger)) ++finger;
+  return finger;
+}
+
 TapResult ScriptedPlayer::TapAt(Vector2 screenPoint) {
   Device::Scope scope(device_);
   TapResult result;
   result.found = true;
   result.position = screenPoint;
   result.hit = ui::EventSystem::Current().RaycastAt(screenPoint).object;
-  ui::EventSystem::Current().Tap(screenPoint);
+  ui::EventSystem::Current().Tap(screenPoint, FreeFinger());
   result.reached = static_cast<bool>(result.hit);
   if (!result.reached) result.reason = "nothing takes pointers there";
   return result;
@@ -63,25 +96,29 @@ TapResult ScriptedPlayer::TapAt(Vector2 screenPoint) {
 TapResult ScriptedPlayer::Tap(const std::string& path) {
   Device::Scope scope(device_);
   TapResult result;
-  auto element = FindElement(path);
-  if (!element) {
-    result.reason = "no active object '" + path + "'";
-    device_.GetLog().Warning("ScriptedPlayer::Tap : " + result.reason);
-    return result;
-  }
-  result.found = true;
-  if (!ScreenPointOf(*element, result.position)) {
-    result.reason = "'" + path + "' is not on the screen";
-    device_.GetLog().Warning("ScriptedPlayer::Tap : " + result.reason);
-    return result;
-  }
-  result.hit = ui::EventSystem::Current().RaycastAt(result.position).object;
-  result.reached = result.hit && Inside(result.hit.Get(), *element);
-  if (!result.reached)
-    result.reason = result.hit ? "'" + result.hit->Path() + "' is on top of '" + path + "'"
-                               : "nothing takes pointers at '" + path + "'";
-  ui::EventSystem::Current().Tap(result.position);
+  if (Aim(path, "ScriptedPlayer::Tap", result)) ui::EventSystem::Current().Tap(result.position, FreeFinger());
   return result;
+}
+
+TapResult ScriptedPlayer::Hold(const std::string& path) {
+  Device::Scope scope(device_);
+  TapResult result;
+  if (Aim(path, "ScriptedPlayer::Hold", result)) ui::EventSystem::Current().PointerDown(result.position, FreeFinger());
+  return result;
+}
+
+bool ScriptedPlayer::Release() {
+  Device::Scope scope(device_);
+  auto& events = ui::EventSystem::Current();
+  bool released = false;
+  for (const input::Touch& touch : input::Input::Touches()) {
+    if (touch.phase == input::TouchPhase::Ended || touch.phase == input::TouchPhase::Canceled) continue;
+    if (!events.IsPointerDown(touch.fingerId)) continue;
+    events.PointerUp(touch.position, touch.fingerId);
+    released = true;
+  }
+  if (!released) device_.GetLog().Warning("ScriptedPlayer::Release : no finger is down");
+  return released;
 }
 
 bool ScriptedPlayer::TypeInto(const std::string& path, std::string_view text, bool submit) {
@@ -102,30 +139,19 @@ bool ScriptedPlayer::TypeInto(const std::string& path, std::string_view text, bo
 void ScriptedPlayer::DragBetween(Vector2 from, Vector2 to, int steps) {
   Device::Scope scope(device_);
   auto& events = ui::EventSystem::Current();
+  const int finger = FreeFinger();
   if (steps < 1) steps = 1;
-  events.PointerDown(from);
+  events.PointerDown(from, finger);
   for (int i = 1; i <= steps; ++i)
-    events.PointerMove(Vector2::LerpUnclamped(from, to, static_cast<float>(i) / static_cast<float>(steps)));
-  events.PointerUp(to);
+    events.PointerMove(Vector2::LerpUnclamped(from, to, static_cast<float>(i) / static_cast<float>(steps)), finger);
+  events.PointerUp(to, finger);
 }
 
 TapResult ScriptedPlayer::Drag(const std::string& path, Vector2 offset, int steps) {
   TapResult result;
   {
     Device::Scope scope(device_);
-    auto element = FindElement(path);
-    if (!element) {
-      result.reason = "no active object '" + path + "'";
-      device_.GetLog().Warning("ScriptedPlayer::Drag : " + result.reason);
-      return result;
-    }
-    result.found = true;
-    if (!ScreenPointOf(*element, result.position)) {
-      result.reason = "'" + path + "' is not on the screen";
-      return result;
-    }
-    result.hit = ui::EventSystem::Current().RaycastAt(result.position).object;
-    result.reached = result.hit && Inside(result.hit.Get(), *element);
+    if (!Aim(path, "ScriptedPlayer::Drag", result)) return result;
   }
   DragBetween(result.position, result.position + offset, steps);
   return result;
@@ -161,6 +187,72 @@ std::vector<std::string> ScriptedPlayer::VisibleTexts(const std::string& under) 
     }
   });
   return texts;
+}
+
+CameraView ScriptedPlayer::LiveCamera() {
+  Device::Scope scope(device_);
+  CameraView view;
+  auto main = render::Camera::Main();
+  auto brain = main ? main->GetComponent<camerarig::CameraBrain>() : Ref<camerarig::CameraBrain>();
+  if (!brain || !brain->LiveCamera()) return view;
+  const camerarig::VirtualCamera& live = *brain->LiveCamera();
+  view.found = true;
+  view.name = live.GetSceneObject().Name();
+  view.position = live.GetTransform().Position();
+  view.rotation = live.GetTransform().Rotation();
+  view.fieldOfView = live.FieldOfView();
+  view.shake = live.ShakeOffset();
+  return view;
+}
+
+CameraView ScriptedPlayer::MainCamera() {
+  Device::Scope scope(device_);
+  CameraView view;
+  auto main = render::Camera::Main();
+  if (!main) return view;
+  view.found = true;
+  view.name = main->GetSceneObject().Name();
+  view.position = main->GetTransform().Position();
+  view.rotation = main->GetTransform().Rotation();
+  view.fieldOfView = main->fieldOfView;
+  return view;
+}
+
+std::vector<std::string> ScriptedPlayer::PlayingParticleSystems() {
+  Device::Scope scope(device_);
+  std::vector<std::string> paths;
+  device_.GetEngine().ForEachObject([&](SceneObject& object) {
+    for (auto& system : object.GetComponents<render::ParticleSystem>()) {
+      if (!system->IsPlaying()) continue;
+      paths.push_back(object.Path());
+      return;
+    }
+  });
+  return paths;
+}
+
+LineView ScriptedPlayer::Line(const std::string& path) {
+  Device::Scope scope(device_);
+  LineView view;
+  auto element = FindElement(path);
+  auto line = element ? element->GetComponent<render::LineRenderer>() : Ref<render::LineRenderer>();
+  if (!line) return view;
+  view.found = true;
+  view.points = line->Positions();
+  view.width = line->widthMultiplier;
+  return view;
+}
+
+DirectorView ScriptedPlayer::Director(const std::string& path) {
+  Device::Scope scope(device_);
+  DirectorView view;
+  auto element = FindElement(path);
+  auto director = element ? element->GetComponent<render::PlayableDirector>() : Ref<render::PlayableDirector>();
+  if (!director) return view;
+  view.found = true;
+  view.time = director->GetTime();
+  view.playing = director->IsPlaying();
+  return view;
 }
 
 std::vector<std::string> ScriptedPlayer::SoundsPlayed() {

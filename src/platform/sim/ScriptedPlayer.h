@@ -6,6 +6,7 @@
 
 #include "platform/engine/Device.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Quaternion.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
@@ -23,9 +24,33 @@ struct TapResult {
   explicit operator bool() const { return reached; }
 };
 
-// Acts on one device as a person would: taps, types, drags and tilts through the same pointer routing and
-// input layer the game reads, and reads back what the screen shows. Each call runs in the device's scope,
-// between frames; the host steps frames.
+// A camera as the player's screen shows it.
+struct CameraView {
+  bool found = false;
+  std::string name;  // of the camera's object
+  Vector3 position;
+  Quaternion rotation;
+  float fieldOfView = 0;  // vertical, degrees
+  Vector3 shake;          // a virtual camera's impulse offset now; zero for the main camera
+};
+
+// A line renderer's points (world space) and width multiplier.
+struct LineView {
+  bool found = false;
+  std::vector<Vector3> points;
+  float width = 0;
+};
+
+// Where a director stands on its timeline.
+struct DirectorView {
+  bool found = false;
+  double time = 0;  // seconds
+  bool playing = false;
+};
+
+// Acts on one device as a person would: taps, holds, types, drags and tilts through the same pointer routing
+// and input layer the game reads, and reads back what the screen shows. Each call runs in the device's scope,
+// between frames; the host steps frames. Taps and drags use a finger that is not holding anything down.
 class ScriptedPlayer {
  public:
   explicit ScriptedPlayer(Device& device) : device_(device) {}
@@ -37,6 +62,10 @@ class ScriptedPlayer {
   // or position. Whatever is on top at that point takes the tap.
   TapResult Tap(const std::string& path);
   TapResult TapAt(Vector2 screenPoint);
+  // Presses a finger on the element as Tap aims, and keeps it down across frames until Release.
+  TapResult Hold(const std::string& path);
+  // Lifts every finger held down, where it is; false, with a log line, when none was.
+  bool Release();
   // Focuses the input field by a tap, types the text, and submits it when asked. False, with a log line,
   // when the field could not be focused.
   bool TypeInto(const std::string& path, std::string_view text, bool submit = false);
@@ -64,6 +93,18 @@ class ScriptedPlayer {
   // The sprite name of the element's image or sprite renderer; empty when none.
   std::string SpriteOf(const std::string& path);
 
+  // The virtual camera the main camera's brain made live at its last update, with its shake now; not found
+  // when there is none.
+  CameraView LiveCamera();
+  // The main camera's pose and field of view, shake included.
+  CameraView MainCamera();
+  // The paths of the particle systems playing now, in hierarchy order over the loaded scenes.
+  std::vector<std::string> PlayingParticleSystems();
+  // The line renderer of an element.
+  LineView Line(const std::string& path);
+  // The playable director of an element.
+  DirectorView Director(const std::string& path);
+
   // The sound events heard since the device started (or the last ones the record keeps), oldest first;
   // nothing is heard before the banks load.
   std::vector<std::string> SoundsPlayed();
@@ -73,6 +114,11 @@ class ScriptedPlayer {
 
  private:
   Ref<SceneObject> FindElement(const std::string& path);
+  // Finds the element and where a tap on it lands (what is on top there, reached or not); false, with a
+  // log line naming the caller, when it is missing or off the screen.
+  bool Aim(const std::string& path, const char* caller, TapResult& result);
+  // The lowest finger not down.
+  int FreeFinger() const;
   bool IsVisible(const SceneObject& object);
 
   Device& device_;

@@ -1,12 +1,23 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "platform/audio/AudioSystem.h"
+#include "platform/camerarig/CameraBrain.h"
+#include "platform/camerarig/ImpulseListener.h"
+#include "platform/camerarig/ImpulseSource.h"
+#include "platform/camerarig/VirtualCamera.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Time.h"
 #include "platform/input/Input.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/PlayableDirector.h"
 #include "platform/render/SpriteLibrary.h"
+#include "platform/render/TimelineAsset.h"
 #include "platform/sim/DuoHarness.h"
 #include "platform/sim/ScriptedPlayer.h"
 #include "platform/ui/Button.h"
@@ -14,6 +25,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/PointerEvents.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -25,6 +37,16 @@ using ::testing::ElementsAre;
 // Clicks of the menu's play button, per device.
 struct Clicks : Component {
   int count = 0;
+};
+
+// A fire button: what it saw of the pointer, with the frame it saw it in.
+struct PressJournal : Component, ui::IPointerDownHandler, ui::IPointerUpHandler {
+  std::vector<std::string> entries;
+  void OnPointerDown(ui::PointerEventData&) override { Note("down"); }
+  void OnPointerUp(ui::PointerEventData&) override { Note("up"); }
+  void Note(const std::string& what) {
+    entries.push_back(what + "@" + std::to_string(Device::Current().GetTime().FrameCount()));
+  }
 };
 
 Ref<SceneObject> Rect(const std::string& name, const Ref<SceneObject>& parent, float x, float y, float w, float h) {
@@ -58,6 +80,9 @@ void BuildMenu(Scene&) {
   auto clicks = canvas->AddComponent<Clicks>();
   button->onClick.AddListener([clicks] { ++clicks->count; });
   Label(play, "<style=Normal>PLAY</style>");
+  auto shoot = Rect("Shoot", menu, 600, 100, 300, 100);
+  shoot->AddComponent<ui::Image>();
+  shoot->AddComponent<PressJournal>();
   auto code = Rect("Code", menu, 100, 400, 600, 100);
   code->AddComponent<ui::Image>();
   auto field = code->AddComponent<ui::InputField>();
@@ -115,6 +140,36 @@ TEST_F(ScriptedPlayerTest, ATapUnderAPopupLandsOnThePopup) {
 
   TapResult missing = a.Tap("Canvas/Nowhere");
   EXPECT_FALSE(missing.found);
+}
+
+TEST_F(ScriptedPlayerTest, AHeldButtonSeesThePressThenTheReleaseFramesLaterWhileOtherTapsGoOn) {
+  auto journal = [&] {
+    std::vector<std::string> entries;
+    harness.On(0, [&](Device& d) {
+      entries = d.GetEngine().Find("Canvas/Screens/Menu/Shoot")->GetComponent<PressJournal>()->entries;
+    });
+    return entries;
+  };
+  TapResult hold = a.Hold("Canvas/Screens/Menu/Shoot");
+  EXPECT_TRUE(hold.reached);
+  harness.StepFrames(3);
+  harness.On(0, [](Device&) {
+    EXPECT_TRUE(input::Input::GetMouseButton(0)) << "held across frames";
+    EXPECT_EQ(input::Input::TouchCount(), 1);
+  });
+  EXPECT_TRUE(a.Tap("Canvas/Screens/Menu/Play"));
+  EXPECT_EQ(ClicksOn(0), 1) << "another finger taps";
+  EXPECT_THAT(journal(), ElementsAre("down@0")) << "the tap left the hold alone";
+  harness.StepFrames(2);
+
+  EXPECT_TRUE(a.Release());
+  EXPECT_THAT(journal(), ElementsAre("down@0", "up@5"));
+  harness.On(0, [](Device&) { EXPECT_TRUE(input::Input::GetMouseButtonUp(0)); });
+  harness.Step();
+  harness.On(0, [](Device&) { EXPECT_FALSE(input::Input::GetMouseButton(0)); });
+  EXPECT_FALSE(a.Release()) << "nothing is held any more";
+  EXPECT_FALSE(a.Hold("Canvas/Nowhere").found);
+  EXPECT_FALSE(a.Release());
 }
 
 TEST_F(ScriptedPlayerTest, ReadsWhatTheScreenShows) {
@@ -180,6 +235,124 @@ TEST_F(ScriptedPlayerTest, HearsOnlyWhatItsOwnDevicePlayedOnceTheBanksLoaded) {
   harness.StepFrames(2);
   EXPECT_THAT(a.SoundsPlayed(), ElementsAre("event:/UI/GameStarts"));
   EXPECT_TRUE(b.SoundsPlayed().empty());
+}
+
+// The run's world as a player sees it: a main camera driven by a brain, two virtual cameras (the shooter's
+// shaken by impulses), sparks and smoke, a laser line and a cut-scene director.
+void BuildWorld(Scene&) {
+  auto main = SceneObject::Create("Main Camera");
+  main->SetTag("MainCamera");
+  main->AddComponent<render::Camera>();
+  main->AddComponent<camerarig::CameraBrain>();
+  auto driver = SceneObject::Create("DriverCam");
+  driver->GetTransform().SetPosition({0, 2, -5});
+  driver->AddComponent<camerarig::VirtualCamera>()->SetFieldOfView(50);
+  auto shooter = SceneObject::Create("ShooterCam");
+  shooter->GetTransform().SetPosition({0, 4, -2});
+  auto shooterCamera = shooter->AddComponent<camerarig::VirtualCamera>();
+  shooterCamera->SetPriority(5);
+  shooterCamera->SetFieldOfView(70);
+  shooter->AddComponent<camerarig::ImpulseListener>();
+  SceneObject::Create("Shaker")->AddComponent<camerarig::ImpulseSource>();
+
+  auto effects = SceneObject::Create("Effects");
+  for (const char* name : {"Sparks", "Smoke"}) {
+    render::ParticleSystemConfig config;
+    config.main.playOnAwake = false;
+    SceneObject::Create(name, effects)->AddComponent<render::ParticleSystem>()->Configure(config);
+  }
+  auto laser = SceneObject::Create("Laser")->AddComponent<render::LineRenderer>();
+  laser->SetPositionCount(2);
+  laser->SetPosition(0, {0, 1, 0});
+  laser->SetPosition(1, {0, 1, 30});
+  laser->widthMultiplier = 0.25f;
+  auto timeline = std::make_shared<render::TimelineAsset>();
+  timeline->duration = 2;
+  SceneObject::Create("Cutscene")->AddComponent<render::PlayableDirector>()->SetPlayableAsset(timeline);
+}
+
+class ScriptedPlayerWorldTest : public ::testing::Test {
+ protected:
+  ScriptedPlayerWorldTest()
+      : harness(HarnessConfig{.install = [](Device& d) { d.GetEngine().RegisterScene("World", BuildWorld); },
+                              .startScene = "World"}),
+        a(harness.GetDevice(0)) {
+    harness.Step();
+  }
+
+  template <class T>
+  void With(const std::string& path, const std::function<void(T&)>& action) {
+    harness.On(0, [&](Device& d) { action(*d.GetEngine().Find(path)->GetComponent<T>()); });
+  }
+
+  DuoHarness harness;
+  ScriptedPlayer a;
+};
+
+TEST_F(ScriptedPlayerWorldTest, ReadsTheLiveCameraAfterAPriorityChangeAndWhileAnImpulseShakesIt) {
+  CameraView live = a.LiveCamera();
+  ASSERT_TRUE(live.found);
+  EXPECT_EQ(live.name, "DriverCam");
+  EXPECT_FLOAT_EQ(live.fieldOfView, 50);
+  CameraView main = a.MainCamera();
+  EXPECT_EQ(main.name, "Main Camera");
+  EXPECT_TRUE(main.position.ExactlyEquals(live.position));
+  EXPECT_FLOAT_EQ(main.fieldOfView, 50);
+
+  With<camerarig::VirtualCamera>("ShooterCam", [](auto& camera) { camera.SetPriority(20); });
+  EXPECT_EQ(a.LiveCamera().name, "DriverCam") << "the brain cuts at its next update";
+  harness.Step();
+  live = a.LiveCamera();
+  EXPECT_EQ(live.name, "ShooterCam");
+  EXPECT_TRUE(live.shake.ExactlyEquals(Vector3::Zero()));
+  EXPECT_FLOAT_EQ(a.MainCamera().fieldOfView, 70);
+
+  With<camerarig::ImpulseSource>("Shaker", [](auto& source) { source.GenerateImpulse(); });
+  harness.Step();
+  harness.StepUntil([&] { return a.LiveCamera().shake.SqrMagnitude() > 0; }, 0.2, "the shooter's camera shakes");
+  live = a.LiveCamera();
+  main = a.MainCamera();
+  EXPECT_TRUE(live.position.ExactlyEquals(Vector3(0, 4, -2))) << "the shake is not the camera's own pose";
+  EXPECT_NEAR((main.position - (live.position + live.shake)).Magnitude(), 0, 1e-5);
+  harness.StepFor(0.5);
+  EXPECT_TRUE(a.LiveCamera().shake.ExactlyEquals(Vector3::Zero()));
+  EXPECT_TRUE(a.MainCamera().position.ExactlyEquals(live.position));
+
+  harness.On(0, [](Device& d) { d.GetEngine().Find("DriverCam")->SetActive(false); });
+  harness.On(0, [](Device& d) { d.GetEngine().Find("ShooterCam")->SetActive(false); });
+  harness.Step();
+  EXPECT_FALSE(a.LiveCamera().found);
+  EXPECT_TRUE(a.MainCamera().found);
+}
+
+TEST_F(ScriptedPlayerWorldTest, ListsTheParticleSystemsPlayingUntilTheyStop) {
+  EXPECT_TRUE(a.PlayingParticleSystems().empty());
+  With<render::ParticleSystem>("Effects/Sparks", [](auto& sparks) { sparks.Play(); });
+  harness.Step();
+  EXPECT_THAT(a.PlayingParticleSystems(), ElementsAre("Effects/Sparks"));
+  With<render::ParticleSystem>("Effects/Sparks", [](auto& sparks) { sparks.Stop(); });
+  EXPECT_TRUE(a.PlayingParticleSystems().empty());
+}
+
+TEST_F(ScriptedPlayerWorldTest, ReadsALinesPointsAndWidth) {
+  LineView laser = a.Line("Laser");
+  ASSERT_TRUE(laser.found);
+  ASSERT_EQ(laser.points.size(), 2u);
+  EXPECT_TRUE(laser.points[1].ExactlyEquals(Vector3(0, 1, 30)));
+  EXPECT_FLOAT_EQ(laser.width, 0.25f);
+  EXPECT_FALSE(a.Line("Cutscene").found) << "no line renderer there";
+}
+
+TEST_F(ScriptedPlayerWorldTest, ReadsWhereADirectorStandsAsItsTimeAdvances) {
+  EXPECT_FALSE(a.Director("Cutscene").playing);
+  With<render::PlayableDirector>("Cutscene", [](auto& director) { director.Play(); });
+  harness.StepFor(0.5);
+  DirectorView cutscene = a.Director("Cutscene");
+  EXPECT_TRUE(cutscene.playing);
+  EXPECT_NEAR(cutscene.time, 0.5, 1e-5);
+  harness.StepFor(2);
+  EXPECT_FALSE(a.Director("Cutscene").playing) << "play ends at the duration";
+  EXPECT_FALSE(a.Director("Laser").found);
 }
 
 }  // namespace
