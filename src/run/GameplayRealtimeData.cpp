@@ -1,11 +1,46 @@
 #include "run/GameplayRealtimeData.h"
 
 #include <string>
+#include <type_traits>
 
 #include "online/PlayersManager.h"
 #include "platform/engine/Logger.h"
 
-using CoinCounter = platform::room::Property<GameplayRealtimeModel, std::int32_t>;
+namespace {
+
+template <class T>
+using Member = platform::room::Property<GameplayRealtimeModel, T> GameplayRealtimeModel::*;
+
+template <class T>
+void Write(GameplayRealtimeModel* model, Member<T> member, const std::type_identity_t<T>& value) {
+  if (model) (model->*member) = value;
+}
+
+template <class T>
+T Read(const GameplayRealtimeModel* model, Member<T> member) {
+  return model ? (model->*member).Get() : T{};
+}
+
+// A read-modify-write of the local copy: safe only for a counter that one device alone writes.
+void Add(GameplayRealtimeModel* model, Member<std::int32_t> member, int amount) {
+  if (model) Write(model, member, (model->*member).Get() + amount);
+}
+
+void Toggle(GameplayRealtimeModel* model, Member<bool> member) {
+  if (model) Write(model, member, !(model->*member).Get());
+}
+
+// This device's coin counter: the room owner's or the guest's.
+Member<std::int32_t> OwnCoins() {
+  return PlayersManager::Instance().IsLocalPlayerRoomOwner() ? &GameplayRealtimeModel::roomOwnerGameCoins
+                                                             : &GameplayRealtimeModel::roomGuestGameCoins;
+}
+
+std::int32_t CoinSum(const GameplayRealtimeModel& model) {
+  return model.roomOwnerGameCoins.Get() + model.roomGuestGameCoins.Get();
+}
+
+}  // namespace
 
 GameplayRealtimeModel* GameplayRealtimeData::ModelFor(const char* operation) const {
   GameplayRealtimeModel* model = Model();
@@ -13,50 +48,37 @@ GameplayRealtimeModel* GameplayRealtimeData::ModelFor(const char* operation) con
   return model;
 }
 
-CoinCounter& GameplayRealtimeData::OwnCoins(GameplayRealtimeModel& model) {
-  return PlayersManager::Instance().IsLocalPlayerRoomOwner() ? model.roomOwnerGameCoins : model.roomGuestGameCoins;
-}
-
-std::int32_t GameplayRealtimeData::CoinSum(const GameplayRealtimeModel& model) {
-  return model.roomOwnerGameCoins.Get() + model.roomGuestGameCoins.Get();
-}
-
 void GameplayRealtimeData::SetRoomOwnerPauseState(PauseStateEnum state) {
-  if (auto* model = ModelFor("SetRoomOwnerPauseState")) model->roomOwnerPauseState = state;
+  Write(ModelFor("SetRoomOwnerPauseState"), &GameplayRealtimeModel::roomOwnerPauseState, state);
 }
 
 void GameplayRealtimeData::SetRoomGuestPauseState(PauseStateEnum state) {
-  if (auto* model = ModelFor("SetRoomGuestPauseState")) model->roomGuestPauseState = state;
+  Write(ModelFor("SetRoomGuestPauseState"), &GameplayRealtimeModel::roomGuestPauseState, state);
 }
 
 GameplayRealtimeData::PauseStateEnum GameplayRealtimeData::GetRoomOwnerPauseState() const {
-  auto* model = ModelFor("GetRoomOwnerPauseState");
-  return model ? model->roomOwnerPauseState.Get() : PauseStateEnum::Unpaused;
+  return Read(ModelFor("GetRoomOwnerPauseState"), &GameplayRealtimeModel::roomOwnerPauseState);
 }
 
 GameplayRealtimeData::PauseStateEnum GameplayRealtimeData::GetRoomGuestPauseState() const {
-  auto* model = ModelFor("GetRoomGuestPauseState");
-  return model ? model->roomGuestPauseState.Get() : PauseStateEnum::Unpaused;
+  return Read(ModelFor("GetRoomGuestPauseState"), &GameplayRealtimeModel::roomGuestPauseState);
 }
 
 void GameplayRealtimeData::RaiseLeaveGameFlag() {
-  if (auto* model = ModelFor("RaiseLeaveGameFlag")) model->onLeaveGameEvent = !model->onLeaveGameEvent.Get();
+  Toggle(ModelFor("RaiseLeaveGameFlag"), &GameplayRealtimeModel::onLeaveGameEvent);
 }
 
 void GameplayRealtimeData::RaiseTutoRestartFlag() {
-  if (auto* model = ModelFor("RaiseTutoRestartFlag")) model->tutoRestartFlag = !model->tutoRestartFlag.Get();
+  Toggle(ModelFor("RaiseTutoRestartFlag"), &GameplayRealtimeModel::tutoRestartFlag);
 }
 
 void GameplayRealtimeData::AddCurrentGameCoin(int amount) {
-  if (auto* model = ModelFor("AddCurrentGameCoin")) {
-    CoinCounter& own = OwnCoins(*model);
-    own = own.Get() + amount;
-  }
+  Add(ModelFor("AddCurrentGameCoin"), OwnCoins(), amount);
 }
 
 // Only this device's counter: clearing the mate's could erase a coin it already counted in the new run.
 void GameplayRealtimeData::ResetCurrentGameCoins() {
-  if (auto* model = ModelFor("ResetCurrentGameCoins")) OwnCoins(*model) = 0;
+  Write(ModelFor("ResetCurrentGameCoins"), OwnCoins(), 0);
 }
 
 int GameplayRealtimeData::GetCurrentGameCoins() const {
@@ -65,62 +87,55 @@ int GameplayRealtimeData::GetCurrentGameCoins() const {
 }
 
 void GameplayRealtimeData::SetCurrentGameScore(int value) {
-  if (auto* model = ModelFor("SetCurrentGameScore")) model->currentGameScore = value;
+  Write(ModelFor("SetCurrentGameScore"), &GameplayRealtimeModel::currentGameScore, value);
 }
 
 int GameplayRealtimeData::GetCurrentGameScore() const {
-  auto* model = ModelFor("GetCurrentGameScore");
-  return model ? model->currentGameScore.Get() : 0;
+  return Read(ModelFor("GetCurrentGameScore"), &GameplayRealtimeModel::currentGameScore);
 }
 
 void GameplayRealtimeData::AddCurrentGameRobotKillCount(int value) {
-  if (auto* model = ModelFor("AddCurrentGameRobotKillCount"))
-    model->currentGameRobotKillCount = model->currentGameRobotKillCount.Get() + value;
+  Add(ModelFor("AddCurrentGameRobotKillCount"), &GameplayRealtimeModel::currentGameRobotKillCount, value);
 }
 
 void GameplayRealtimeData::ResetCurrentGameRobotKillCount() {
-  if (auto* model = ModelFor("ResetCurrentGameRobotKillCount")) model->currentGameRobotKillCount = 0;
+  Write(ModelFor("ResetCurrentGameRobotKillCount"), &GameplayRealtimeModel::currentGameRobotKillCount, 0);
 }
 
 int GameplayRealtimeData::GetCurrentGameRobotKillCount() const {
-  auto* model = ModelFor("GetCurrentGameRobotKillCount");
-  return model ? model->currentGameRobotKillCount.Get() : 0;
+  return Read(ModelFor("GetCurrentGameRobotKillCount"), &GameplayRealtimeModel::currentGameRobotKillCount);
 }
 
 void GameplayRealtimeData::AddCurrentGameBossKillCount(int value) {
-  if (auto* model = ModelFor("AddCurrentGameBossKillCount"))
-    model->currentGameBossKillCount = model->currentGameBossKillCount.Get() + value;
+  Add(ModelFor("AddCurrentGameBossKillCount"), &GameplayRealtimeModel::currentGameBossKillCount, value);
 }
 
 void GameplayRealtimeData::ResetCurrentGameBossKillCount() {
-  if (auto* model = ModelFor("ResetCurrentGameBossKillCount")) model->currentGameBossKillCount = 0;
+  Write(ModelFor("ResetCurrentGameBossKillCount"), &GameplayRealtimeModel::currentGameBossKillCount, 0);
 }
 
 int GameplayRealtimeData::GetCurrentGameBossKillCount() const {
-  auto* model = ModelFor("GetCurrentGameBossKillCount");
-  return model ? model->currentGameBossKillCount.Get() : 0;
+  return Read(ModelFor("GetCurrentGameBossKillCount"), &GameplayRealtimeModel::currentGameBossKillCount);
 }
 
 void GameplayRealtimeData::AddCurrentGamePinataKillCount(int value) {
-  if (auto* model = ModelFor("AddCurrentGamePinataKillCount"))
-    model->currentGamePinataKillCount = model->currentGamePinataKillCount.Get() + value;
+  Add(ModelFor("AddCurrentGamePinataKillCount"), &GameplayRealtimeModel::currentGamePinataKillCount, value);
 }
 
 void GameplayRealtimeData::ResetCurrentGamePinataKillCount() {
-  if (auto* model = ModelFor("ResetCurrentGamePinataKillCount")) model->currentGamePinataKillCount = 0;
+  Write(ModelFor("ResetCurrentGamePinataKillCount"), &GameplayRealtimeModel::currentGamePinataKillCount, 0);
 }
 
 int GameplayRealtimeData::GetCurrentGamePinataKillCount() const {
-  auto* model = ModelFor("GetCurrentGamePinataKillCount");
-  return model ? model->currentGamePinataKillCount.Get() : 0;
+  return Read(ModelFor("GetCurrentGamePinataKillCount"), &GameplayRealtimeModel::currentGamePinataKillCount);
 }
 
 void GameplayRealtimeData::SetScreenShakeImpulsed(ScreenShakesTypesEnum type) {
-  if (auto* model = ModelFor("SetScreenShakeImpulsed")) model->currentScreenShakesImpulsed = type;
+  Write(ModelFor("SetScreenShakeImpulsed"), &GameplayRealtimeModel::currentScreenShakesImpulsed, type);
 }
 
 void GameplayRealtimeData::SetIsShooting(bool value) {
-  if (auto* model = ModelFor("SetIsShooting")) model->isShooting = value;
+  Write(ModelFor("SetIsShooting"), &GameplayRealtimeModel::isShooting, value);
 }
 
 void GameplayRealtimeData::OnModelReplaced(GameplayRealtimeModel* previous, GameplayRealtimeModel* current) {

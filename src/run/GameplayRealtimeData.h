@@ -56,9 +56,6 @@ class GameplayRealtimeData : public platform::room::ReplicatedComponent<Gameplay
  private:
   // The model, or null after logging the error "GameplayRealtimeData::<operation> : realtime model is null".
   GameplayRealtimeModel* ModelFor(const char* operation) const;
-  // This device's coin counter: the room owner's or the guest's.
-  static platform::room::Property<GameplayRealtimeModel, std::int32_t>& OwnCoins(GameplayRealtimeModel& model);
-  static std::int32_t CoinSum(const GameplayRealtimeModel& model);
 
   void OnRoomOwnerPauseStateDidChange(GameplayRealtimeModel& model, PauseStateEnum state);
   void OnRoomGuestPauseStateDidChange(GameplayRealtimeModel& model, PauseStateEnum state);

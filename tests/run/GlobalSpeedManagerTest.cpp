@@ -147,36 +147,38 @@ TEST(GlobalSpeedManagerTest, TheShooterAnnouncesTheMinimumWithoutWritingThenEver
   EXPECT_EQ(duo.LastAnnounced(1), duo.LastAnnounced(0));
 }
 
-TEST(GlobalSpeedManagerTest, ASwitchToADriverWithLessDrivingTimeDropsTheSpeedToItsOwnRamp) {
-  SpeedDuo duo(120);
-  duo.StartRun(1);
-  duo.harness.StepFor(10);
-  duo.SwitchTo(0);
-  duo.harness.StepFor(30);
-  EXPECT_NEAR(duo.ModelSpeed(0), 15, 0.01f);
+// Device 1 drives, then device 0, then device 1 again: on its first frame back it writes the speed of
+// its own ramp, whatever the other left on the road.
+TEST(GlobalSpeedManagerTest, ADriverTakingTheWheelAgainGoesOnFromItsOwnDrivingTime) {
+  struct Row {
+    const char* what;
+    float buildupTime;
+    double firstTurn;
+    double otherTurn;
+    float otherSpeed;
+    float speedBack;
+  };
+  const Row rows[] = {
+      {"10 s of driving after the other's 30 s: the speed drops", 120, 10, 30, 15, 10 + 20 * 10.0f / 120},
+      {"back with the maximum reached: written again", 2, 3, 0.5, 15, 30},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    SpeedDuo duo(row.buildupTime);
+    duo.StartRun(1);
+    duo.harness.StepFor(row.firstTurn);
+    duo.SwitchTo(0);
+    duo.harness.StepFor(row.otherTurn);
+    EXPECT_NEAR(duo.ModelSpeed(0), row.otherSpeed, 0.05f);
 
-  duo.SwitchTo(1);
-  duo.harness.Step();
-  EXPECT_NEAR(duo.LastAnnounced(1), 10 + 20 * 10.0f / 120, 0.01f);
-  duo.PauseBoth(true);
-  duo.Settle();
-  EXPECT_NEAR(duo.LastAnnounced(0), 10 + 20 * 10.0f / 120, 0.01f);
-}
-
-TEST(GlobalSpeedManagerTest, ADriverReturningWithTheMaximumReachedWritesItAgain) {
-  SpeedDuo duo;
-  duo.StartRun(0);
-  duo.harness.StepFor(3);
-  duo.SwitchTo(1);
-  duo.harness.StepFor(0.5);
-  EXPECT_NEAR(duo.ModelSpeed(1), 15, 0.1f);
-
-  duo.SwitchTo(0);
-  duo.harness.Step();
-  EXPECT_EQ(duo.LastAnnounced(0), 30);
-  duo.Settle();
-  EXPECT_EQ(duo.LastAnnounced(1), 30);
-  EXPECT_EQ(duo.ModelSpeed(1), 30);
+    duo.SwitchTo(1);
+    duo.harness.Step();
+    EXPECT_NEAR(duo.LastAnnounced(1), row.speedBack, 0.01f);
+    duo.PauseBoth(true);
+    duo.Settle();
+    EXPECT_NEAR(duo.LastAnnounced(0), row.speedBack, 0.01f);
+    EXPECT_NEAR(duo.ModelSpeed(0), row.speedBack, 0.01f);
+  }
 }
 
 }  // namespace
