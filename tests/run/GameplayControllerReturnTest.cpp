@@ -166,5 +166,31 @@ TEST(GameplayControllerReturnTest, ADeviceRestartedDuringPlayRejoinsTheRunPaused
   }
 }
 
+// A device killed during its mate's intro rejoins as a joining device, playing at once and paused; the mate's
+// intro then ends with a mate that already plays, and it starts too, paused by its mate.
+TEST(GameplayControllerReturnTest, ADeviceRestartedDuringItsMatesIntroLetsTheMateStartPaused) {
+  for (int restarted : {0, 1}) {
+    SCOPED_TRACE(restarted);
+    RunDuo duo;
+    duo.Cutscene(1 - restarted)._cutsceneDuration = 12;
+    duo.PressPlayAndJoin();
+    duo.WaitFor([&] { return duo.State(1 - restarted) == S::Intro; }, "the mate in its intro");
+    duo.harness->RestartDevice(restarted);
+    duo.Start({restarted});
+    duo.WaitFor(
+        [&] {
+          auto run = duo.Run(restarted);
+          return run && run->Playing() && duo.Run(1 - restarted)->Playing();
+        },
+        "both devices playing", 40);
+    duo.StepFor(0.5);
+    for (int device = 0; device < 2; ++device) {
+      SCOPED_TRACE(device);
+      EXPECT_TRUE(duo.Visible(device, PAUSE_SCREEN));
+      EXPECT_EQ(duo.On(device, [&] { return duo.Run(device)->GetLocalPlayerPauseState(); }), Pause::Paused);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace run::testing
