@@ -153,6 +153,7 @@ TEST(GameplayControllerReturnTest, ADeviceRestartedDuringPlayRejoinsTheRunPaused
       GameplayRealtimeData& shared = duo.Shared(device);
       EXPECT_EQ(restarted == 0 ? shared.GetRoomOwnerPauseState() : shared.GetRoomGuestPauseState(), Pause::Paused);
       ASSERT_TRUE(duo.Car(device));
+      EXPECT_EQ(duo.PausedSystems(device), "enemies explosions decor tilt turret hud tutorial car");
       const bool drives = duo.Players(device).IsLocalPlayerDriver();
       EXPECT_EQ(duo.Car(device)->IsLocalPlayerDriver(), drives);
       EXPECT_EQ(duo.On(device, [&] { return duo.Car(device)->Model()->IsOwnedLocally(); }), drives);
