@@ -71,9 +71,7 @@ TEST(GameplayControllerReturnTest, ADeviceBackDuringItsIntroReplaysItAndStartsWi
   for (int dropped : {0, 1}) {
     SCOPED_TRACE(dropped);
     RunDuo duo;
-    duo.Cutscene(dropped)._cutsceneDuration = 12;
-    duo.Cutscene(1 - dropped)._cutsceneDuration = 0.5f;
-    duo.PressPlayAndJoin();
+    duo.PressPlayAndJoinWithSlowIntro(dropped, 12);
     duo.WaitFor([&] { return duo.State(1 - dropped) == S::InGameplayReady && duo.State(dropped) == S::Intro; },
                 "the mate ready, this device in its intro");
     CutRoomLink(duo, dropped);
@@ -100,9 +98,7 @@ TEST(GameplayControllerReturnTest, ADeviceBackDuringItsIntroReplaysItAndStartsWi
 // intro's, so the waiting mate does not start alone.
 TEST(GameplayControllerReturnTest, AReconnectionBeforePlayLeavesTheStateToTheIntro) {
   RunDuo duo;
-  duo.Cutscene(0)._cutsceneDuration = 0.5f;
-  duo.Cutscene(1)._cutsceneDuration = 3;
-  duo.PressPlayAndJoin();
+  duo.PressPlayAndJoinWithSlowIntro(1, 3);
   duo.WaitFor([&] { return duo.State(0) == S::InGameplayReady && duo.State(1) == S::Intro; },
               "the owner ready, the guest in its intro");
   duo.On(1, [&] { duo.Run(1)->OnReconnection(); });

@@ -101,9 +101,7 @@ TEST(GameplayControllerTest, NeitherDevicePlaysBeforeBothAreReady) {
   for (int slow : {0, 1}) {
     SCOPED_TRACE(slow);
     RunDuo duo;
-    duo.Cutscene(slow)._cutsceneDuration = 4;
-    duo.Cutscene(1 - slow)._cutsceneDuration = 0.5f;
-    duo.PressPlayAndJoin();
+    duo.PressPlayAndJoinWithSlowIntro(slow, 4);
     double readyAt = -1;
     duo.WaitFor(
         [&] {

@@ -69,6 +69,12 @@ struct RunDuo : lobby::testing::LobbyDuo {
     StepFor(0.3);
     ASSERT_TRUE(Player(1).Tap(lobby::testing::MAIN_BUTTON));
   }
+  // The same, the cut-scene of one device lasting slowSeconds and the other's half a second.
+  void PressPlayAndJoinWithSlowIntro(int slow, float slowSeconds) {
+    Cutscene(slow)._cutsceneDuration = slowSeconds;
+    Cutscene(1 - slow)._cutsceneDuration = 0.5f;
+    PressPlayAndJoin();
+  }
   bool BothPlaying() { return Run(0)->Playing() && Run(1)->Playing(); }
   void StartRun() {
     PressPlayAndJoin();
