@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "RunDuoSupport.h"
+#include "app/debug/DebugCanvasHandler.h"
 #include "online/QyrRealtime.h"
 
 namespace run::testing {
@@ -116,6 +117,29 @@ TEST(GameplayControllerTest, NeitherDevicePlaysBeforeBothAreReady) {
         "both devices playing");
     EXPECT_GT(duo.harness->Now() - readyAt, 3) << "the quick device waited for the slow one";
   }
+}
+
+// Toggles set before the run reach the car at its set-up and the enemies at the start of play; a toggle during
+// play applies at once. Each device keeps its own.
+TEST(GameplayControllerTest, TheDebugMenusCheatsReachTheCarAndTheEnemies) {
+  RunDuo duo;
+  auto debug = duo.Find<DebugCanvasHandler>(0);
+  duo.On(0, [&] {
+    for (const auto& toggle :
+         {debug->_noDamageToggle, debug->_noDeathToggle, debug->_noEnemiesToggle, debug->_oneByOneEnemiesToggle})
+      toggle->SetIsOnWithoutNotify(true);
+  });
+  duo.StartRun();
+  for (int device = 0; device < 2; ++device) {
+    SCOPED_TRACE(device);
+    const bool on = device == 0;
+    EXPECT_EQ(duo.Car(device)->_noDamageCheat, on);
+    EXPECT_EQ(duo.Car(device)->_noDeathCheat, on);
+    EXPECT_EQ(duo.Find<EnemiesController>(device)->_noEnemiesCheat, on);
+    EXPECT_EQ(duo.Find<EnemiesController>(device)->_oneByOneEnemiesCheat, on);
+  }
+  duo.On(0, [&] { debug->_noDeathToggle->SetIsOn(false); });
+  EXPECT_FALSE(duo.Car(0)->_noDeathCheat);
 }
 
 }  // namespace
