@@ -5,6 +5,9 @@
 
 #include "RunDuoSupport.h"
 #include "app/debug/DebugCanvasHandler.h"
+#include "combat/AutomaticRifle.h"
+#include "combat/CamerasController.h"
+#include "combat/SwitchCameraManager.h"
 #include "online/QyrRealtime.h"
 
 namespace run::testing {
@@ -67,6 +70,21 @@ TEST(GameplayControllerTest, BothDevicesLoadPlayTheIntroAndStartTogether) {
     EXPECT_TRUE(duo.On(device, [&] { return gyro->GetSceneObject().ActiveInHierarchy(); }));
     EXPECT_EQ(gyro->IsLocalPlayerDriver(), duo.Players(device).IsLocalPlayerDriver());
     EXPECT_EQ(duo.Find<EnemiesController>(device)->PlayerCar(), duo.Car(device)->GetSceneObjectRef());
+
+    // The driver's and switch cameras follow the car, the shooter's its rifle; the switch camera waits at the
+    // end of the car's camera path for a driver, at its start for a shooter.
+    auto cameras = duo.Find<CamerasController>(device);
+    const auto car = duo.Car(device)->GetSceneObjectRef();
+    EXPECT_EQ(cameras->_driverCamera->Follow(), car);
+    EXPECT_EQ(cameras->_switchCamera->LookAt(), car);
+    EXPECT_EQ(cameras->_shooterCamera->Follow(), duo.Car(device)->_automaticRifleController->GetSceneObjectRef());
+    const bool drives = duo.Players(device).IsLocalPlayerDriver();
+    EXPECT_EQ(cameras->_driverCamera->Enabled(), drives);
+    EXPECT_EQ(cameras->_shooterCamera->Enabled(), !drives);
+    auto dolly = cameras->_switchCameraManager->_dollyCart;
+    ASSERT_TRUE(dolly->path);
+    EXPECT_EQ(dolly->Position(), drives ? dolly->path->PathLength() : 0.0f);
+    EXPECT_TRUE(duo.On(device, [&] { return cameras->_mainCamera->ActiveSelf(); }));
   }
   // The owner creates the car; the guest only receives it.
   EXPECT_EQ(CarsCreatedBy(duo, 0), 1);
