@@ -9,4 +9,10 @@ class NetworkSmoothingMovementConfig {
 
   float smoothing() const { return _smoothing; }
   float lerpSpeed() const { return _lerpSpeed; }
+
+  template <class V>
+  void Members(V& v) {
+    v("smoothing", _smoothing);
+    v("lerpSpeed", _lerpSpeed);
+  }
 };

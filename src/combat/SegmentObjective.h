@@ -24,4 +24,14 @@ class SegmentObjective {
   int RequiredAmount() const { return _requiredAmount; }
   int BlockIndexToStartSpawnEnemies() const { return _blockIndexToStartSpawnEnemies - 1; }
   int BlockIndexToForcePinataToLeave() const { return _blockIndexToForcePinataToLeave - 1; }
+
+  template <class V>
+  void Members(V& v) {
+    v("name", name);
+    v("objectiveType", _objectiveType);
+    v("enemyPrefabName", _enemyPrefabName);
+    v("requiredAmount", _requiredAmount);
+    v("blockIndexToStartSpawnEnemies", _blockIndexToStartSpawnEnemies);
+    v("blockIndexToForcePinataToLeave", _blockIndexToForcePinataToLeave);
+  }
 };

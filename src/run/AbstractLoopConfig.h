@@ -36,4 +36,8 @@ class AbstractLoopConfig {
   // A queued segment read back from its text: a SegmentConfig slot whatever the name, a SegmentConfigAny's
   // choice of that name; null, with an error, otherwise.
   SegmentConfig* GetSegmentFromIndexAndName(int segmentIndex, const std::string& segmentName) const;
+
+ protected:
+  // Whether the loop has been started: its name is an entry of the history. No loop never has.
+  static bool IsInHistory(const AbstractLoopConfig* loop, const std::vector<std::string>& loopsHistory);
 };

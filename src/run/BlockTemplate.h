@@ -13,9 +13,23 @@ struct BlockTemplate {
     std::string kind;
     float x = 0;
     float z = 0;
+
+    template <class V>
+    void Members(V& v) {
+      v("kind", kind);
+      v("x", x);
+      v("z", z);
+    }
   };
 
   std::string name;
   int size = 20;
   std::vector<Content> contents;
+
+  template <class V>
+  void Members(V& v) {
+    v("name", name);
+    v("size", size);
+    v("contents", contents);
+  }
 };

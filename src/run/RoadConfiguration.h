@@ -25,8 +25,23 @@ struct RoadConfiguration {
   float distanceToSpawnBlock = 100;
   NetworkSmoothingMovementConfig worldNetworkSmoothingMovementConfig;
 
-  // Throws std::invalid_argument naming the file and the bad asset: names unique and free of ";" and "|",
-  // no empty list, every reference resolving.
+  // The generator's tuning as the file holds it; the assets are read apart, since they name each other.
+  template <class V>
+  void Members(V& v) {
+    v("percentChanceOfTwiceSameColor", percentChanceOfTwiceSameColor);
+    v("percentChanceOfThriceSameColor", percentChanceOfThriceSameColor);
+    v("blockHistorySize", blockHistorySize);
+    v("firstSegmentStartPosition", firstSegmentStartPosition);
+    v("distanceToDestroyBlock", distanceToDestroyBlock);
+    v("distanceToSpawnBlock", distanceToSpawnBlock);
+    v("worldNetworkSmoothingMovementConfig", worldNetworkSmoothingMovementConfig);
+  }
+
+  // Throws std::invalid_argument naming the file and the bad asset: names given, unique, free of ";" and "|"
+  // and other than "start_dummy"; no empty list; every reference resolving to an asset of the right kind;
+  // sizes above 0, probabilities in [0, 1], history size and distances not below 0. Loops start at their
+  // start modifier.
   static RoadConfiguration Load(const std::filesystem::path& file);
+  // The same from the file's text; the message names the asset only.
   static RoadConfiguration FromJsonText(const std::string& text);
 };

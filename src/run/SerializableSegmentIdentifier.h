@@ -24,14 +24,25 @@ class SerializableSegmentIdentifier {
   SegmentConfig* SegmentConfig() const { return _segmentConfig; }
   float WorldStartPosition() const { return _worldStartPosition; }
 
+  // The start position in its shortest text that reads back to the same float on the other device.
   std::string ToSerializedString() const;
-  // None, with an error, for a text that does not name a known loop and segment.
+  // None, with an error, for a text that does not name a known loop and segment: every identifier it
+  // answers has both, except the run's placeholder ("start_dummy" loop and segment), which has neither.
   static std::optional<SerializableSegmentIdentifier> FromSerializedString(
       const std::string& text, const std::vector<std::shared_ptr<AbstractLoopConfig>>& availableLoops,
       AbstractLoopConfig* tutorialLoop);
   static AbstractLoopConfig* GetLoopFromName(const std::string& loopName,
                                              const std::vector<std::shared_ptr<AbstractLoopConfig>>& loops,
                                              AbstractLoopConfig* tutorialLoop);
+
+  // The segment queue as text: the identifiers' texts joined with SegmentsManager::HISTORY_SEPARATOR; the
+  // empty text for an empty queue.
+  static std::string ToQueueString(const std::vector<SerializableSegmentIdentifier>& queue);
+  // A queue text read back in order, leaving out the identifiers that do not parse; an empty text is logged
+  // as an error and gives an empty queue.
+  static std::vector<SerializableSegmentIdentifier> FromQueueString(
+      const std::string& text, const std::vector<std::shared_ptr<AbstractLoopConfig>>& availableLoops,
+      AbstractLoopConfig* tutorialLoop);
 
  private:
   AbstractLoopConfig* _loop;

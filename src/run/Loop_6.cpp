@@ -1,0 +1,9 @@
+#include "run/Loop_6.h"
+
+void Loop_6::UpdateSpawnModifier(const std::vector<std::string>& loopsHistory) {
+  const auto n = static_cast<int>(loopsHistory.size());
+  const bool open = IsInHistory(_loop1.get(), loopsHistory) && IsInHistory(_loop2.get(), loopsHistory) &&
+                    IsInHistory(_loop3.get(), loopsHistory) && IsInHistory(_loop4.get(), loopsHistory) &&
+                    IsInHistory(_loop5.get(), loopsHistory) && n >= _impossibleBefore;
+  _currentSpawnModifier = open ? LoopSpawnModifier::Random : LoopSpawnModifier::Impossible;
+}
