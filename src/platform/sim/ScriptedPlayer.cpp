@@ -124,8 +124,7 @@ bool ScriptedPlayer::Release() {
 bool ScriptedPlayer::TypeInto(const std::string& path, std::string_view text, bool submit) {
   TapResult tap = Tap(path);
   Device::Scope scope(device_);
-  auto element = FindElement(path);
-  auto field = element ? element->GetComponent<ui::InputField>() : Ref<ui::InputField>();
+  auto field = ComponentOf<ui::InputField>(path);
   if (!field || !field->IsFocused()) {
     device_.GetLog().Warning("ScriptedPlayer::TypeInto : could not focus an input field at '" + path + "'" +
                              (tap.reason.empty() ? std::string() : ": " + tap.reason));
@@ -233,26 +232,16 @@ std::vector<std::string> ScriptedPlayer::PlayingParticleSystems() {
 
 LineView ScriptedPlayer::Line(const std::string& path) {
   Device::Scope scope(device_);
-  LineView view;
-  auto element = FindElement(path);
-  auto line = element ? element->GetComponent<render::LineRenderer>() : Ref<render::LineRenderer>();
-  if (!line) return view;
-  view.found = true;
-  view.points = line->Positions();
-  view.width = line->widthMultiplier;
-  return view;
+  auto line = ComponentOf<render::LineRenderer>(path);
+  if (!line) return {};
+  return {.found = true, .points = line->Positions(), .width = line->widthMultiplier};
 }
 
 DirectorView ScriptedPlayer::Director(const std::string& path) {
   Device::Scope scope(device_);
-  DirectorView view;
-  auto element = FindElement(path);
-  auto director = element ? element->GetComponent<render::PlayableDirector>() : Ref<render::PlayableDirector>();
-  if (!director) return view;
-  view.found = true;
-  view.time = director->GetTime();
-  view.playing = director->IsPlaying();
-  return view;
+  auto director = ComponentOf<render::PlayableDirector>(path);
+  if (!director) return {};
+  return {.found = true, .time = director->GetTime(), .playing = director->IsPlaying()};
 }
 
 std::vector<std::string> ScriptedPlayer::SoundsPlayed() {
@@ -305,8 +294,7 @@ std::vector<std::string> ScriptedPlayer::VisibleChildren(const std::string& path
 
 bool ScriptedPlayer::IsInteractable(const std::string& path) {
   Device::Scope scope(device_);
-  auto element = FindElement(path);
-  auto widget = element ? element->GetComponent<ui::Selectable>() : Ref<ui::Selectable>();
+  auto widget = ComponentOf<ui::Selectable>(path);
   return widget && widget->IsActiveAndEnabled() && widget->IsInteractable();
 }
 

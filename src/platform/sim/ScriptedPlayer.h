@@ -114,6 +114,12 @@ class ScriptedPlayer {
 
  private:
   Ref<SceneObject> FindElement(const std::string& path);
+  // The element's component of kind T; empty when either is missing.
+  template <class T>
+  Ref<T> ComponentOf(const std::string& path) {
+    auto element = FindElement(path);
+    return element ? element->GetComponent<T>() : Ref<T>();
+  }
   // Finds the element and where a tap on it lands (what is on top there, reached or not); false, with a
   // log line naming the caller, when it is missing or off the screen.
   bool Aim(const std::string& path, const char* caller, TapResult& result);
