@@ -1,12 +1,12 @@
 #include "online/PlayersManager.h"
 
 #include "app/DebugInfos.h"
+#include "app/common/PlayerStatusSo.h"
 #include "app/common/StringExtensionMethods.h"
 #include "online/LocalSettingsHelper.h"
 #include "online/UserDataManager.h"
 #include "platform/engine/Logger.h"
 #include "platform/gameevents/GameEventRegistry.h"
-#include "platform/gameevents/GameVariable.h"
 #include "platform/json/EnumNames.h"
 
 using platform::Ref;
@@ -249,7 +249,7 @@ std::string PlayersManager::GetDebugPlayersInfos(int indent) const {
 
 void PlayersManager::UpdateLocalRoleVariable() {
   auto& registry = platform::gameevents::GameEventRegistry::Current();
-  using RoleVariable = platform::gameevents::Variable<PlayerRole>;
+  using RoleVariable = PlayerStatusSo;
   if (auto* existing = registry.FindVariable(LOCAL_ROLE_VARIABLE)) {
     if (auto* typed = dynamic_cast<RoleVariable*>(existing)) typed->SetValue(_localPlayerHandler.Role());
     return;
