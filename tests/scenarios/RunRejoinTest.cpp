@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
-#include "run/RunDuoSupport.h"
+#include "RunRoadSupport.h"
 
 namespace run::testing {
 namespace {
@@ -44,23 +45,34 @@ constexpr RestartRow RESTARTS[] = {
     {"the owner, driving", PlayerRole::Driving, 0, true},
 };
 
+// Steps frame by frame, noting the segment queue as device `watched` shows it.
+void Drive(RunDuo& duo, SegmentWatch& watch, int watched, double seconds) {
+  RoadView road{duo};
+  const double until = duo.harness->Now() + seconds;
+  while (duo.harness->Now() < until - 1e-9) {
+    duo.StepFor(duo.harness->FrameTime());
+    watch.Note(road.Model(watched).spawnedSegmentsIdentifiers);
+  }
+}
+
 // Play a while, leave coins on both sides and a score, then kill one device's process and open the app
-// again on it; returns once that device plays again.
-void PlayThenRestart(RoleDuo& duo, int restarted) {
+// again on it; returns once that device plays again. The watch notes the road as the mate shows it.
+void PlayThenRestart(RoleDuo& duo, int restarted, SegmentWatch& watch) {
+  const int mate = 1 - restarted;
   duo.StartRun();
-  duo.StepFor(1);
+  Drive(duo, watch, mate, 1);
   duo.On(0, [&] {
     duo.Shared(0).AddCurrentGameCoin(2);
     duo.Shared(0).SetCurrentGameScore(42);
   });
   duo.On(1, [&] { duo.Shared(1).AddCurrentGameCoin(3); });
-  duo.StepFor(0.5);
+  Drive(duo, watch, mate, 0.5);
 
   duo.harness->RestartDevice(restarted);
   duo.Start({restarted});
   duo.states[restarted].clear();
   duo.WaitFor([&] { return duo.Run(restarted) && duo.Run(restarted)->Playing(); }, "the restarted device playing", 60);
-  duo.StepFor(1);
+  Drive(duo, watch, mate, 1);
 }
 
 TEST(RunRejoinTest, ADeviceRestartedDuringPlayComesBackPausedIntoTheSameRun) {
@@ -69,7 +81,8 @@ TEST(RunRejoinTest, ADeviceRestartedDuringPlayComesBackPausedIntoTheSameRun) {
     RoleDuo duo(row.ownerRole);
     const int restarted = row.restarted;
     const int mate = 1 - restarted;
-    PlayThenRestart(duo, restarted);
+    SegmentWatch watch;
+    PlayThenRestart(duo, restarted, watch);
 
     EXPECT_EQ(duo.StartsFrom(restarted, "AppController::OnMateConnected"), 1);
     EXPECT_EQ(duo.GamesStarted(restarted), 1);
@@ -91,11 +104,52 @@ TEST(RunRejoinTest, ADeviceRestartedDuringPlayComesBackPausedIntoTheSameRun) {
   }
 }
 
+// The road goes on where it was: the restarted device places the road's blocks at the replicated
+// coordinate, as driver it lays them on after the last one, and no segment is skipped or entered twice.
+TEST(RunRejoinTest, ADeviceRestartedDuringPlayGoesOnWithTheRoadWhereItWas) {
+  for (const auto& row : RESTARTS) {
+    SCOPED_TRACE(row.what);
+    RoleDuo duo(row.ownerRole);
+    RoadView road{duo};
+    const int restarted = row.restarted;
+    const int mate = 1 - restarted;
+    SegmentWatch watch;
+    PlayThenRestart(duo, restarted, watch);
+
+    EXPECT_EQ(road.Model(restarted).playerPseudoCoordinate.Get(), road.Model(mate).playerPseudoCoordinate.Get());
+    // The same blocks, each by the same small lag: a shooter eases toward the driver's coordinate.
+    const auto ExpectSameRoad = [&] {
+      const auto there = road.BlockZ(mate);
+      const auto back = road.BlockZ(restarted);
+      ASSERT_EQ(back.size(), there.size());
+      ASSERT_FALSE(there.empty());
+      const float lag = back.begin()->second - there.begin()->second;
+      EXPECT_LT(std::fabs(lag), 2);
+      for (const auto& [id, z] : there) {
+        ASSERT_TRUE(back.contains(id)) << id;
+        EXPECT_NEAR(back.at(id) - z, lag, 1e-3) << id;
+      }
+    };
+    ExpectSameRoad();
+    if (row.restartedDrives) ExpectContiguous(road.RearEdges(restarted), 20);
+
+    // Both resume, as the pause screen's handshake ends.
+    for (int device = 0; device < 2; ++device) duo.On(device, [&] { duo.Run(device)->PauseGame(false, false); });
+    const float coordinate = road.Model(mate).playerPseudoCoordinate;
+    Drive(duo, watch, mate, 20);
+    EXPECT_GT(road.Model(mate).playerPseudoCoordinate.Get(), coordinate + 150) << "the road moves again";
+    if (row.restartedDrives) ExpectContiguous(road.RearEdges(restarted), 20);
+    watch.ExpectEnteredInQueueOrder(3);
+    ExpectSameRoad();
+  }
+}
+
 // Disabled: the car set-up subscribes no death handler to the car, so a death would end nothing on
 // either device.
 TEST(RunRejoinTest, DISABLED_ARestartedDeviceHandlesTheCarsDeathOnce) {
   RoleDuo duo(PlayerRole::Driving);
-  PlayThenRestart(duo, 1);
+  SegmentWatch watch;
+  PlayThenRestart(duo, 1, watch);
   ASSERT_TRUE(duo.Car(1));
   EXPECT_EQ(duo.Car(1)->OnDeathEvent.ListenerCount(), 1u);
 }
