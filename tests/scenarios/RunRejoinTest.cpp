@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "RunRoadSupport.h"
@@ -113,34 +112,22 @@ TEST(RunRejoinTest, ADeviceRestartedDuringPlayGoesOnWithTheRoadWhereItWas) {
     RoadView road{duo};
     const int restarted = row.restarted;
     const int mate = 1 - restarted;
+    const int driver = row.restartedDrives ? restarted : mate;
     SegmentWatch watch;
     PlayThenRestart(duo, restarted, watch);
 
     EXPECT_EQ(road.Model(restarted).playerPseudoCoordinate.Get(), road.Model(mate).playerPseudoCoordinate.Get());
-    // The same blocks, each by the same small lag: a shooter eases toward the driver's coordinate.
-    const auto ExpectSameRoad = [&] {
-      const auto there = road.BlockZ(mate);
-      const auto back = road.BlockZ(restarted);
-      ASSERT_EQ(back.size(), there.size());
-      ASSERT_FALSE(there.empty());
-      const float lag = back.begin()->second - there.begin()->second;
-      EXPECT_LT(std::fabs(lag), 2);
-      for (const auto& [id, z] : there) {
-        ASSERT_TRUE(back.contains(id)) << id;
-        EXPECT_NEAR(back.at(id) - z, lag, 1e-3) << id;
-      }
-    };
-    ExpectSameRoad();
-    if (row.restartedDrives) ExpectContiguous(road.RearEdges(restarted), 20);
+    ExpectSameBlocks(road.BlockZ(driver), road.BlockZ(1 - driver));
+    ExpectContiguous(road.RearEdges(driver), 20);
 
     // Both resume, as the pause screen's handshake ends.
     for (int device = 0; device < 2; ++device) duo.On(device, [&] { duo.Run(device)->PauseGame(false, false); });
     const float coordinate = road.Model(mate).playerPseudoCoordinate;
     Drive(duo, watch, mate, 20);
     EXPECT_GT(road.Model(mate).playerPseudoCoordinate.Get(), coordinate + 150) << "the road moves again";
-    if (row.restartedDrives) ExpectContiguous(road.RearEdges(restarted), 20);
+    ExpectContiguous(road.RearEdges(driver), 20);
     watch.ExpectEnteredInQueueOrder(3);
-    ExpectSameRoad();
+    ExpectSameBlocks(road.BlockZ(driver), road.BlockZ(1 - driver));
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -70,6 +71,19 @@ struct SegmentWatch {
     EXPECT_GE(entered.size(), atLeast);
   }
 };
+
+// The same blocks on both, each by one small lag: a shooter eases toward the driver's coordinate.
+inline void ExpectSameBlocks(const std::map<std::uint64_t, float>& driver,
+                             const std::map<std::uint64_t, float>& other) {
+  ASSERT_EQ(other.size(), driver.size());
+  ASSERT_FALSE(driver.empty());
+  const float lag = other.begin()->second - driver.begin()->second;
+  EXPECT_LT(std::fabs(lag), 2);
+  for (const auto& [id, z] : driver) {
+    ASSERT_TRUE(other.contains(id)) << id;
+    EXPECT_NEAR(other.at(id) - z, lag, 1e-3) << id;
+  }
+}
 
 inline void ExpectContiguous(const std::vector<float>& rearEdges, float blockSize) {
   for (std::size_t i = 1; i < rearEdges.size(); ++i)

@@ -8,36 +8,33 @@
 namespace run::testing {
 namespace {
 
-TEST(RunRoadTest, TheDriversFirstFrameLaysTheRoadFrom10To110AndTheShooterHoldsTheSameBlocks) {
+// A run just started from the lobby, its first blocks laid.
+class RunRoadTest : public ::testing::Test {
+ protected:
+  RunRoadTest() {
+    duo.StartRun();
+    duo.StepFor(0.2);
+    driver = road.Driver();
+    shooter = 1 - driver;
+  }
+
   RunDuo duo;
   RoadView road{duo};
-  duo.StartRun();
-  duo.StepFor(0.2);
-  const int driver = road.Driver();
-  const int shooter = 1 - driver;
+  int driver = 0;
+  int shooter = 1;
+};
+
+TEST_F(RunRoadTest, TheDriversFirstFrameLaysTheRoadFrom10To110AndTheShooterHoldsTheSameBlocks) {
   EXPECT_EQ(road.RearEdges(driver, true), (std::vector<float>{10, 30, 50, 70, 90, 110}));
   ExpectContiguous(road.RearEdges(driver), 20);
 
   const auto laid = road.BlockZ(driver);
   const auto placed = road.BlockZ(shooter);
-  ASSERT_EQ(placed.size(), laid.size());
-  // The shooter eases toward the driver's coordinate: every block by the same small lag.
-  const float lag = placed.begin()->second - laid.begin()->second;
-  EXPECT_GE(lag, 0);
-  EXPECT_LT(lag, 2);
-  for (const auto& [id, z] : laid) {
-    ASSERT_TRUE(placed.contains(id)) << id;
-    EXPECT_NEAR(placed.at(id) - z, lag, 1e-3) << id;
-  }
+  ExpectSameBlocks(laid, placed);
+  EXPECT_GE(placed.begin()->second, laid.begin()->second) << "the shooter's coordinate trails the driver's";
 }
 
-TEST(RunRoadTest, BlocksBehindTheCarAreDestroyedOnBothDevices) {
-  RunDuo duo;
-  RoadView road{duo};
-  duo.StartRun();
-  duo.StepFor(0.2);
-  const int driver = road.Driver();
-  const int shooter = 1 - driver;
+TEST_F(RunRoadTest, BlocksBehindTheCarAreDestroyedOnBothDevices) {
   const std::uint64_t rearmost = road.BlockZ(driver).begin()->first;  // the first laid
   // Its front edge, 30 ahead at the start, must fall 20 behind the car: a road of 50.
   duo.WaitFor([&] { return !road.BlockZ(driver).contains(rearmost); }, "the driver destroys the first block");
