@@ -5,12 +5,27 @@
 #include <vector>
 
 #include "RoadDuoSupport.h"
+#include "platform/engine/EngineTestSupport.h"
 #include "platform/engine/Logger.h"
 
 namespace road::testing {
 namespace {
 
 using platform::LogType;
+
+TEST(SegmentsManagerModelTest, TheRoadListensToTheCoordinateOfItsCurrentModelOnly) {
+  platform::testing::DeviceFixture device;
+  auto road = platform::SceneObject::Create("Road")->AddComponent<SegmentsManager>();
+  auto first = std::make_shared<SegmentsManagerRealtimeModel>();
+  auto second = std::make_shared<SegmentsManagerRealtimeModel>();
+  std::vector<float> announced;
+  road->OnPlayerPseudoCoordinateChangedEvent.Subscribe([&](float coordinate) { announced.push_back(coordinate); });
+  road->BindModel(first, true);
+  road->BindModel(second, true);
+  first->playerPseudoCoordinate = 1.0f;
+  second->playerPseudoCoordinate = 2.0f;
+  EXPECT_EQ(announced, std::vector<float>{2});
+}
 
 TEST(SegmentsManagerTest, TheQueueStartsWithThePlaceholderAndTheFirstSegment) {
   RoadDuo duo;
@@ -52,6 +67,45 @@ TEST(SegmentsManagerTest, TheFirstSegmentIsEnteredOnlyOnceTheCoordinatePassesIts
   EXPECT_EQ(duo.Model(0).blockIndexThePlayerIsIn, 0);
   EXPECT_FLOAT_EQ(duo.Model(0).nextBlockCoordinates, 30);
   EXPECT_EQ(duo.Segments(0)->CurrentBlockName(), "A(Clone)");
+}
+
+TEST(SegmentsManagerTest, EnteringASegmentWithAShakeRaisesItsKind) {
+  using Shake = ScreenShakesManager::ScreenShakesTypesEnum;
+  RoadDuo duo([] {
+    TestRoad test;
+    auto a = test.Block("A");
+    auto shaking = TestRoad::Segment("S0", {a, a});
+    shaking->_shakeOnSpawn = Shake::MidEarthquake;
+    test.Loop("L", {shaking, TestRoad::Segment("S1", {a})});
+    return test.road;
+  });
+  std::vector<Shake> shakes;
+  duo.On(0, [&] { duo.Segments(0)->OnPlayerEnterSegment.Subscribe([&](Shake shake) { shakes.push_back(shake); }); });
+  duo.Start();
+  duo.SetSpeed(60);
+  duo.harness.StepUntil([&] { return duo.Coordinate(0) > 60; }, 5, "the road passes S1's start");
+  EXPECT_EQ(shakes, std::vector<Shake>{Shake::MidEarthquake});
+  duo.harness.StepUntil([&] { return duo.Coordinate(0) > 80; }, 5, "the road passes the next S0's start");
+  EXPECT_EQ(shakes, (std::vector<Shake>{Shake::MidEarthquake, Shake::MidEarthquake}));
+}
+
+TEST(SegmentsManagerTest, BothDevicesAnnounceTheRoadCoordinate) {
+  RoadDuo duo;
+  float announced[2] = {-1, -1};
+  for (int device = 0; device < 2; ++device) {
+    duo.On(device, [&] {
+      duo.Segments(device)->OnPlayerPseudoCoordinateChangedEvent.Subscribe(
+          [&announced, device](float coordinate) { announced[device] = coordinate; });
+    });
+  }
+  duo.Start();
+  duo.SetSpeed(60);
+  duo.harness.StepFrames(30);
+  duo.SetSpeed(0);
+  duo.harness.StepFor(0.3);
+  EXPECT_GT(announced[0], 25);
+  EXPECT_EQ(announced[0], duo.Coordinate(0));
+  EXPECT_EQ(announced[1], announced[0]);
 }
 
 TEST(SegmentsManagerTest, APinataSegmentTellsThePinataToLeaveAtItsLeaveBlockAndAtTheNextEntry) {
