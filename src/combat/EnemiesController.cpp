@@ -9,5 +9,3 @@ void EnemiesController::OnSwitch() {}
 void EnemiesController::Pause(bool paused) {
   _paused = paused;
 }
-
-void EnemiesController::ResetEnemiesController() {}

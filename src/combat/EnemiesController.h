@@ -16,8 +16,6 @@ class EnemiesController : public platform::Component {
   // A device whose player now shoots takes over the enemies.
   void OnSwitch();
   void Pause(bool paused);
-  // Stops spawning and destroys every enemy.
-  void ResetEnemiesController();
 
   const platform::Ref<platform::SceneObject>& PlayerCar() const { return _playerCar; }
   bool Paused() const { return _paused; }

@@ -7,7 +7,4 @@ class ExplosionsManager : public platform::Component {
  public:
   float _speed = 0;
   bool _paused = true;
-
-  // Destroys every tracked explosion.
-  void ResetExplosionsManager();
 };

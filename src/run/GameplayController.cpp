@@ -174,7 +174,11 @@ void GameplayController::OnCutSceneEnded() {
 
 void GameplayController::OnIntroFinished() {
   _introManager->OnIntroFinishedEvent.Unsubscribe(this, &GameplayController::OnIntroFinished);
-  PlayersManager::Instance().OnLocalPlayerInGameplayReady();
+  PlayersManager& players = PlayersManager::Instance();
+  players.OnLocalPlayerInGameplayReady();
+  // A mate that joined during this intro, or started while this device was out of the room, plays already
+  // and sends no state that would start this device.
+  if (players.MateHandler().CurrentState() == QyrPlayerStateEnum::Playing) StartGameplay();
 }
 
 void GameplayController::OnMateStateUpdate(QyrPlayerStateEnum mateState) {
@@ -223,8 +227,10 @@ void GameplayController::StartGameplay() {
   _duoToBeatController->GetSceneObject().SetActive(!_inTutorialMode);
   CopyEnemiesCheats();
   _switchController->ResetSwitch(_isLocalPlayerRoomOwner);
-  // A joining device starts paused, with the pause screen, so that both players resume together.
-  PauseGame(_joiningGame, false);
+  // A joining device starts paused, with the pause screen, so that both players resume together; so does a
+  // device whose mate is paused already (the mate joined, or saw this device leave).
+  const bool matePaused = !_joiningGame && GetMatePauseState() == PauseStateEnum::Paused;
+  PauseGame(_joiningGame || matePaused, matePaused);
   _joiningGame = false;
 }
 
@@ -285,6 +291,11 @@ void GameplayController::StopGameplay() {
 GameplayController::PauseStateEnum GameplayController::GetLocalPlayerPauseState() const {
   return _isLocalPlayerRoomOwner ? _gameplayRealtimeData->GetRoomOwnerPauseState()
                                  : _gameplayRealtimeData->GetRoomGuestPauseState();
+}
+
+GameplayController::PauseStateEnum GameplayController::GetMatePauseState() const {
+  return _isLocalPlayerRoomOwner ? _gameplayRealtimeData->GetRoomGuestPauseState()
+                                 : _gameplayRealtimeData->GetRoomOwnerPauseState();
 }
 
 void GameplayController::SetLocalPlayerPauseState(PauseStateEnum state) {

@@ -92,6 +92,7 @@ class GameplayController : public platform::Component {
   void OnCutSceneEnded();
   void OnIntroFinished();
   void StartGameplay();
+  PauseStateEnum GetMatePauseState() const;
   void SetLocalPlayerPauseState(PauseStateEnum state);
   void OnPauseStateChanged(bool fromRoomOwner, PauseStateEnum value);
   platform::Routine WritePausedOnceBound();

@@ -9,10 +9,8 @@ class LandscapeController : public platform::Component {
 
   void Init();
   void ShowLandscape();
-  void HideLandscape();
   // A joining device continues the decor from the road coordinate.
   void OnPlayerJoin(float lastCoordinate);
-  void ResetLandscapeController();
 
   bool Shown() const { return _shown; }
   float LastRoadCoordinate() const { return _lastRoadCoordinate; }

@@ -59,6 +59,13 @@ TEST(GameplayControllerTest, BothDevicesLoadPlayTheIntroAndStartTogether) {
     EXPECT_EQ(duo.Car(device)->GetSceneObject().Name(), "PF_Car_01(Clone)");
     EXPECT_TRUE(duo.On(device, [&] { return static_cast<bool>(duo.Run(device)->SkyCube()); }));
     EXPECT_EQ(duo.Car(device)->StartingColor(), duo.Players(device).GetLocalPlayerColor());
+    EXPECT_EQ(duo.PausedSystems(device), "");
+    EXPECT_TRUE(duo.Find<LandscapeController>(device)->Shown());
+    EXPECT_TRUE(duo.Find<TutorialManager>(device)->Started()) << "a new duo plays the tutorial";
+    auto gyro = duo.Find<GyroData>(device);
+    EXPECT_TRUE(duo.On(device, [&] { return gyro->GetSceneObject().ActiveInHierarchy(); }));
+    EXPECT_EQ(gyro->IsLocalPlayerDriver(), duo.Players(device).IsLocalPlayerDriver());
+    EXPECT_EQ(duo.Find<EnemiesController>(device)->PlayerCar(), duo.Car(device)->GetSceneObjectRef());
   }
   // The owner creates the car; the guest only receives it.
   EXPECT_EQ(CarsCreatedBy(duo, 0), 1);

@@ -6,11 +6,18 @@
 #include <vector>
 
 #include "combat/CarController.h"
+#include "combat/EnemiesController.h"
+#include "combat/ExplosionsManager.h"
+#include "combat/FPSController.h"
+#include "combat/GyroData.h"
 #include "online/PlayersManager.h"
 #include "platform/analytics/AnalyticsRecorder.h"
 #include "run/CutsceneIntroManager.h"
 #include "run/GameplayController.h"
 #include "run/GameplayRealtimeData.h"
+#include "run/InGameUIController.h"
+#include "run/LandscapeController.h"
+#include "run/TutorialManager.h"
 #include "scenarios/LobbyDuoSupport.h"
 
 namespace run::testing {
@@ -77,6 +84,27 @@ struct RunDuo : lobby::testing::LobbyDuo {
   CutsceneIntroManager& Cutscene(int device) {
     return *On(device, [] { return platform::Device::Current().GetEngine().FindObjectOfType<CutsceneIntroManager>(); });
   }
+  template <class T>
+  platform::Ref<T> Find(int device) {
+    return On(device, [] { return platform::Device::Current().GetEngine().FindObjectOfType<T>(true); });
+  }
+  // The run's systems that stand paused, in the order the controller pauses them.
+  std::string PausedSystems(int device) {
+    std::string paused;
+    const auto add = [&](bool is, const char* name) {
+      if (is) paused += paused.empty() ? name : std::string(" ") + name;
+    };
+    add(Find<EnemiesController>(device)->Paused(), "enemies");
+    add(Find<ExplosionsManager>(device)->_paused, "explosions");
+    add(Find<LandscapeController>(device)->_paused, "decor");
+    add(Find<GyroData>(device)->_paused, "tilt");
+    add(Find<FPSController>(device)->Paused(), "turret");
+    add(Find<InGameUIController>(device)->Locked(), "hud");
+    add(Find<TutorialManager>(device)->_paused, "tutorial");
+    add(Car(device)->Paused(), "car");
+    return paused;
+  }
+
   int GameEvents(int device, const std::string& name) {
     return On(device, [&] {
       const auto events = platform::analytics::AnalyticsRecorder::Current().EventsOf(platform::analytics::PHONE_SDK);

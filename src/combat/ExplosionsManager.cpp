@@ -1,3 +1,0 @@
-#include "combat/ExplosionsManager.h"
-
-void ExplosionsManager::ResetExplosionsManager() {}
