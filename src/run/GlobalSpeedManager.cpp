@@ -39,10 +39,18 @@ void GlobalSpeedManager::OnSwitch() {
   if (_isLocalPlayerDriver && !wasDriver) _maxSpeedRewritePending = _maxSpeedReached;
 }
 
+// A joining device may hear no speed change for the rest of the run (the tutorial holds the minimum, a
+// driver at the maximum writes no more), so it announces the run's speed at once: the shooter the
+// room's, the driver in the tutorial the minimum; outside it the driver's ramp writes on its next frame.
 void GlobalSpeedManager::OnPlayerJoin(bool isLocalPlayerDriver, bool inTutorialMode) {
   _isLocalPlayerDriver = isLocalPlayerDriver;
   _inTutorialMode = inTutorialMode;
   _maxSpeedRewritePending = _isLocalPlayerDriver && _maxSpeedReached;
+  if (!_isLocalPlayerDriver) {
+    if (GlobalSpeedRealtimeModel* model = Model()) OnCurrentSpeedUpdateEvent.Invoke(model->currentSpeed.Get());
+  } else if (_inTutorialMode) {
+    SetCurrentSpeed(_minSpeed);
+  }
 }
 
 void GlobalSpeedManager::OnTutorialEnded() {

@@ -181,5 +181,39 @@ TEST(GlobalSpeedManagerTest, ADriverTakingTheWheelAgainGoesOnFromItsOwnDrivingTi
   }
 }
 
+// Device 1 joins as a new process would, while the room's speed may not change again for a long time.
+TEST(GlobalSpeedManagerTest, AJoiningDeviceAnnouncesTheRunsSpeedAtOnce) {
+  struct Row {
+    const char* what;
+    bool joinsAsDriver;
+    bool tutorial;
+    float announced;
+  };
+  const Row rows[] = {
+      {"as shooter: the speed the room holds", false, false, 20},
+      {"as driver in the tutorial: the minimum, written for the shooter", true, true, 10},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    SpeedDuo duo;
+    duo.SetDriver(row.joinsAsDriver ? 1 : 0);
+    duo.On(0, [&] {
+      duo.Speed(0)->StartGameplay(!row.joinsAsDriver, row.tutorial);
+      duo.Speed(0)->Pause(false);
+    });
+    duo.harness.StepFrames(60);
+    duo.PauseBoth(true);
+    duo.Settle();
+    duo.announced[1].clear();
+
+    duo.On(1, [&] { duo.Speed(1)->OnPlayerJoin(row.joinsAsDriver, row.tutorial); });
+    ASSERT_EQ(duo.announced[1].size(), 1u);
+    EXPECT_NEAR(duo.LastAnnounced(1), row.announced, TOLERANCE);
+    duo.Settle();
+    EXPECT_NEAR(duo.LastAnnounced(0), row.announced, TOLERANCE);
+    EXPECT_NEAR(duo.ModelSpeed(0), row.announced, TOLERANCE);
+  }
+}
+
 }  // namespace
 }  // namespace run::testing

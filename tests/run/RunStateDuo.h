@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "online/OnlineTestSupport.h"
-#include "platform/json/EnumNames.h"
+#include "run/FacadeJournal.h"
 #include "run/GameplayRealtimeData.h"
 #include "run/GlobalSpeedManager.h"
 #include "scenes/SceneViews.h"
@@ -14,31 +14,6 @@
 namespace run::testing {
 
 inline constexpr const char* RUN_STATE_SCENE = "RunState";
-
-// Every facade event a device saw, as one line each, in order.
-struct FacadeJournal {
-  std::vector<std::string> lines;
-
-  void Watch(GameplayRealtimeData& data) {
-    data.OnLeaveGameEvent.Subscribe([this] { lines.push_back("leave"); });
-    data.OnPauseStateChangedEvent.Subscribe([this](bool fromRoomOwner, GameplayRealtimeData::PauseStateEnum state) {
-      lines.push_back((fromRoomOwner ? "owner " : "guest ") + platform::EnumToString(state));
-    });
-    data.OnCurrentGameCoinsChangedEvent.Subscribe([this](int v) { lines.push_back("coins " + std::to_string(v)); });
-    data.OnCurrentGameScoreChangedEvent.Subscribe([this](int v) { lines.push_back("score " + std::to_string(v)); });
-    data.OnCurrentGameRobotKillCountChangedEvent.Subscribe(
-        [this](int v) { lines.push_back("robots " + std::to_string(v)); });
-    data.OnCurrentGameBossKillCountChangedEvent.Subscribe(
-        [this](int v) { lines.push_back("bosses " + std::to_string(v)); });
-    data.OnCurrentGamePinataKillCountChangedEvent.Subscribe(
-        [this](int v) { lines.push_back("pinatas " + std::to_string(v)); });
-    data.OnImpulseShakeChangedFromNetworkEvent.Subscribe([this](GameplayRealtimeData::ScreenShakesTypesEnum type) {
-      lines.push_back("shake " + platform::EnumToString(type));
-    });
-    data.OnIsShootingChangedEvent.Subscribe([this](bool v) { lines.push_back(v ? "shooting 1" : "shooting 0"); });
-    data.OnTutoRestartEvent.Subscribe([this] { lines.push_back("tuto"); });
-  }
-};
 
 // Two devices in one room (device 0 the room owner), each with the run controller's object loaded as
 // a scene of its own: the shared run state and the speed ramp, bound to the room's views.
