@@ -95,8 +95,10 @@ void GameplayController::OnWorldSceneLoaded() {
     }
     return;
   }
-  if (!_isLocalPlayerRoomOwner) return;
+  if (_isLocalPlayerRoomOwner) CreatePlayerCar();
+}
 
+void GameplayController::CreatePlayerCar() {
   const std::string carName = PlayersManager::Instance().GetLocalPlayerSelectedCar();
   const GarageCarConfig* config = _garageCarConfigs ? _garageCarConfigs->GetCarConfigByCarName(carName) : nullptr;
   std::string prefab = DEFAULT_CAR_PREFAB;
@@ -133,6 +135,8 @@ void GameplayController::SetupCarAndDependentSystems() {
   CarController& car = *_playerCar;
   car.OnCoinPickedUpEvent.Unsubscribe(this, &GameplayController::OnCoinPickedUp);
   car.OnCoinPickedUpEvent.Subscribe(this, &GameplayController::OnCoinPickedUp);
+  car.OnDeathEvent.Unsubscribe(this, &GameplayController::OnPlayerDeath);
+  car.OnDeathEvent.Subscribe(this, &GameplayController::OnPlayerDeath);
 
   car.AttachShooterCamera(*_camerasController->_shooterCamera);
   car.AttachDriverCamera(*_camerasController->_driverCamera);
@@ -241,6 +245,9 @@ void GameplayController::OnReconnection() {
     PlayersManager::Instance().OnLocalPlayerStartsPlaying();
     StopRoutine(_pauseSlotRestore);
     _pauseSlotRestore = StartRoutine(WritePausedOnceBound());
+  } else if (_running && !_joiningGame && _isLocalPlayerRoomOwner && _worldSceneLoaded && !RoomHoldsCar()) {
+    // The car's creation went out with the link before it reached the room.
+    CreatePlayerCar();
   }
   if (!PlayersManager::Instance().IsLocalPlayerDriver()) _FPSController->RequestOwnerShip();
   CopyEnemiesCheats();
@@ -253,6 +260,24 @@ platform::Routine GameplayController::WritePausedOnceBound() {
   }};
   _pauseSlotRestore = {};
   if (_playing) SetLocalPlayerPauseState(PauseStateEnum::Paused);
+}
+
+bool GameplayController::RoomHoldsCar() const {
+  const auto realtime = QyrRealtime::Instance();
+  if (!realtime) return false;
+  // The room's objects are in place at the rejoin, before their first frame.
+  for (const auto& object : realtime->NetworkedObjects())
+    if (object->GetComponent<CarController>()) return true;
+  return false;
+}
+
+void GameplayController::OnPlayerDeath() {
+  DebugInfos::Instance().AddPlayerDied();
+  if (PlayersManager::Instance().IsLocalPlayerRoomOwner()) {
+    QyrAnalytics::GameEvent("Defeat", AnalyticsParameters{{"score", _gameplayRealtimeData->GetCurrentGameScore()},
+                                                          {"sc", _gameplayRealtimeData->GetCurrentGameCoins()}});
+  }
+  StopGameplay();
 }
 
 void GameplayController::PauseGame(bool pause, bool pausedByMate) {

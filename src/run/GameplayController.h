@@ -86,6 +86,9 @@ class GameplayController : public platform::Component {
 
  private:
   void OnWorldSceneLoaded();
+  // The room owner's creation of the shared car, from the selected car's configuration.
+  void CreatePlayerCar();
+  bool RoomHoldsCar() const;
   void OnNewCarInstantiated(platform::Ref<CarController> car);
   void SetupCarAndDependentSystems();
   void PlayIntro();
@@ -99,6 +102,8 @@ class GameplayController : public platform::Component {
 
   void OnCurrentSpeedUpdate(float speed);
   void OnCoinPickedUp();
+  // Ends play; the death screen, the results and the tutorial's restart come with the run's end.
+  void OnPlayerDeath();
   void OnNoDamageCheatToggle(bool on);
   void OnNoDeathCheatToggle(bool on);
   void OnNoEnemiesCheatToggle(bool on);

@@ -33,15 +33,33 @@ void PickUpCoin(RunDuo& duo) {
   duo.On(driver, [&] { duo.Car(driver)->OnCoinPickedUpEvent.Invoke(); });
 }
 
-TEST(GameplayControllerReturnTest, ACarSetUpAgainCountsEachCoinOnce) {
+int Count(const std::string& text, const std::string& what) {
+  int count = 0;
+  for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++count;
+  return count;
+}
+
+// The car set up again (announced anew) keeps one coin and one death handler: a coin counts once, a death ends
+// play once and the room owner sends one "Defeat".
+TEST(GameplayControllerReturnTest, ACarSetUpAgainHandlesEachCoinAndItsDeathOnce) {
   RunDuo duo;
   duo.StartRun();
-  const int driver = DriverOf(duo);
-  duo.On(driver, [&] { CarController::OnNewCarInstanciatedEvent().Invoke(duo.Car(driver)); });
+  for (int device = 0; device < 2; ++device)
+    duo.On(device, [&] { CarController::OnNewCarInstanciatedEvent().Invoke(duo.Car(device)); });
   PickUpCoin(duo);
   duo.StepFor(0.5);
   EXPECT_EQ(duo.Shared(0).GetCurrentGameCoins(), 1);
   EXPECT_EQ(duo.Shared(1).GetCurrentGameCoins(), 1);
+
+  for (int device = 0; device < 2; ++device) duo.On(device, [&] { duo.Car(device)->OnDeathEvent.Invoke(); });
+  for (int device = 0; device < 2; ++device) {
+    SCOPED_TRACE(device);
+    EXPECT_FALSE(duo.Run(device)->Playing());
+    EXPECT_EQ(Count(duo.History(device), "Players died"), 1);
+    EXPECT_EQ(Count(duo.History(device), "Stop gameplay"), 1);
+    EXPECT_EQ(duo.PausedSystems(device), "enemies explosions decor tilt turret hud tutorial car");
+    EXPECT_EQ(duo.GameEvents(device, "Defeat"), device == 0 ? 1 : 0);
+  }
 }
 
 // The pause of the drop was written out of the room, where writes are dropped, and the mate had paused
@@ -106,6 +124,18 @@ TEST(GameplayControllerReturnTest, AReconnectionBeforePlayLeavesTheStateToTheInt
   EXPECT_EQ(duo.State(1), S::Intro);
   EXPECT_FALSE(duo.Run(0)->Playing());
   duo.WaitFor([&] { return duo.BothPlaying(); }, "both devices playing");
+}
+
+// The owner's link goes just after it created the car, before the creation reached the room: back in the room
+// and finding no car there, it creates the car again, and both play the intro and start together.
+TEST(GameplayControllerReturnTest, ACarLostWithTheOwnersLinkIsCreatedAgain) {
+  RunDuo duo;
+  duo.PressPlayAndJoin();
+  duo.WaitFor([&] { return duo.State(0) == S::Intro; }, "the car announced on the owner's device");
+  CutRoomLink(duo, 0);
+  duo.WaitFor([&] { return BackInRoom(duo, 0); }, "the owner back in its room");
+  duo.WaitFor([&] { return duo.BothPlaying(); }, "both devices playing");
+  for (int device = 0; device < 2; ++device) EXPECT_TRUE(duo.Car(device)) << device;
 }
 
 // A device killed during play starts again as a new process, signs in, rejoins the room and re-enters the run
