@@ -2,47 +2,187 @@
 
 #include "app/DebugInfos.h"
 #include "app/analytics/QyrAnalytics.h"
+#include "app/debug/DebugCanvasHandler.h"
 #include "app/screens/ScreensManager.h"
+#include "combat/AutomaticRifle.h"
+#include "combat/CamerasController.h"
+#include "combat/CarController.h"
+#include "combat/EnemiesController.h"
+#include "combat/ExplosionsManager.h"
+#include "combat/FPSController.h"
+#include "combat/GyroData.h"
+#include "combat/SwitchCameraManager.h"
 #include "online/PlayersManager.h"
+#include "online/QyrRealtime.h"
+#include "platform/camerarig/WaypointPath.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Logger.h"
 #include "platform/engine/SceneObject.h"
+#include "progression/GarageCarConfigs.h"
+#include "run/CutsceneIntroManager.h"
+#include "run/DuoToBeatController.h"
+#include "run/GameplayRealtimeData.h"
+#include "run/GlobalSpeedManager.h"
+#include "run/InGameUIController.h"
+#include "run/IntroManager.h"
+#include "run/LandscapeController.h"
 #include "run/PauseScreen.h"
+#include "run/SegmentsManager.h"
+#include "run/SwitchController.h"
+#include "run/TutorialManager.h"
 
 void GameplayController::Init(DebugCanvasHandler& debugCanvasHandler) {
-  _debugCanvasHandler = &debugCanvasHandler;
+  _debugCanvasHandler = platform::Ref<DebugCanvasHandler>::FromThis(&debugCanvasHandler);
+  _landscapeController = GetComponent<LandscapeController>();
+  _globalSpeedManager = GetComponent<GlobalSpeedManager>();
+  _gameplayRealtimeData = GetComponent<GameplayRealtimeData>();
+  _tutorialManager = GetComponent<TutorialManager>();
+  _switchController = GetComponent<SwitchController>();
+
+  _debugCanvasHandler->OnNoDamageToggleEvent.Subscribe(this, &GameplayController::OnNoDamageCheatToggle);
+  _debugCanvasHandler->OnNoDeathToggleEvent.Subscribe(this, &GameplayController::OnNoDeathCheatToggle);
+  _debugCanvasHandler->OnNoEnemiesToggleEvent.Subscribe(this, &GameplayController::OnNoEnemiesCheatToggle);
+  _debugCanvasHandler->OnOneByOneEnemiesToggleEvent.Subscribe(this, &GameplayController::OnOneByOneEnemiesCheatToggle);
+  _globalSpeedManager->OnCurrentSpeedUpdateEvent.Subscribe(this, &GameplayController::OnCurrentSpeedUpdate);
+  _gameplayRealtimeData->OnPauseStateChangedEvent.Subscribe(this, &GameplayController::OnPauseStateChanged);
+  CarController::OnNewCarInstanciatedEvent().Subscribe(this, &GameplayController::OnNewCarInstantiated);
 }
 
-void GameplayController::StartGame(bool isLocalPlayerRoomOwner, bool joining, const std::string& origin) {
-  DebugInfos::Instance().AddStartNewGame(origin);
-  _running = true;
-  _joining = joining;
+void GameplayController::StartGame(bool isLocalPlayerRoomOwner, bool isJoiningGame, const std::string& debugFrom) {
+  DebugInfos::Instance().AddStartNewGame(debugFrom);
   PlayersManager& players = PlayersManager::Instance();
-  _tutorialMode = players.IsTutorialMode();
-  if (joining) {
+  _running = true;
+  _joiningGame = isJoiningGame;
+  _inTutorialMode = players.IsTutorialMode();
+  _isLocalPlayerRoomOwner = isLocalPlayerRoomOwner;
+  _worldSceneLoaded = false;
+  if (isJoiningGame) {
     players.OnForceStartsGameplay();
   } else {
     players.OnLocalPlayerStartsGameplay();
+    _gameplayRealtimeData->ResetCurrentGameCoins();
+    _gameplayRealtimeData->SetCurrentGameScore(0);
+    _gameplayRealtimeData->ResetCurrentGameRobotKillCount();
+    _gameplayRealtimeData->ResetCurrentGameBossKillCount();
+    _gameplayRealtimeData->ResetCurrentGamePinataKillCount();
+    _gameplayRealtimeData->SetIsShooting(false);
+    SetLocalPlayerPauseState(PauseStateEnum::Unpaused);
   }
-  platform::LogInfo(std::string("GameplayController::StartGame : room owner ") +
-                    (isLocalPlayerRoomOwner ? "True" : "False") + ", joining " + (joining ? "True" : "False"));
-  if (_screensManager)
-    _screensManager->ShowTransitionScreen(TransitionScreen::InitParams{true, "Création de la partie"});
+  _landscapeController->Init();
+  _screensManager->ShowTransitionScreen(TransitionScreen::InitParams{true, "Création de la partie"});
   QyrAnalytics::GameEvent("Start");
-  GetSceneObject().GetEngine().LoadScene(WORLD_SCENE, platform::LoadSceneMode::Additive);
+  auto self = platform::Ref<GameplayController>::FromThis(this);
+  GetSceneObject().GetEngine().LoadScene(_worldScene, platform::LoadSceneMode::Additive, [self](platform::Scene&) {
+    if (self) self->OnWorldSceneLoaded();
+  });
 }
 
-void GameplayController::OnReconnection() {
-  PlayersManager::Instance().OnLocalPlayerStartsPlaying();
-}
-
-void GameplayController::PauseGame(bool pause, bool pausedByMate) {
-  if (!_screensManager) return;
-  if (pause) {
-    _screensManager->ShowPauseScreen(PauseScreen::InitParams{0, 0, pausedByMate});
+void GameplayController::OnWorldSceneLoaded() {
+  _worldSceneLoaded = true;
+  _skyCube = GetSceneObject().GetEngine().FindWithTag(SKY_CUBE_TAG);
+  _landscapeController->ShowLandscape();
+  _camerasController->OnStartGame();
+  if (PlayersManager::Instance().IsLocalPlayerDriver()) {
+    _camerasController->SetCameraAsDriver();
   } else {
-    _screensManager->HidePauseScreen();
+    _camerasController->SetCameraAsShooter();
   }
+
+  if (_joiningGame) {
+    if (_playerCar) {
+      SetupCarAndDependentSystems();
+      StartGameplay();
+    }
+    return;
+  }
+  if (_isLocalPlayerRoomOwner) CreatePlayerCar();
+}
+
+void GameplayController::CreatePlayerCar() {
+  const std::string carName = PlayersManager::Instance().GetLocalPlayerSelectedCar();
+  const GarageCarConfig* config = _garageCarConfigs ? _garageCarConfigs->GetCarConfigByCarName(carName) : nullptr;
+  std::string prefab = DEFAULT_CAR_PREFAB;
+  if (config) {
+    prefab = config->GameplayPrefab;
+  } else {
+    platform::LogError("GameplayController::OnWorldSceneLoaded : Config issue: car '" + carName +
+                       "' is not linked to a gameplay prefab");
+  }
+  // Every device learns of the car through its creation event, the creating one included.
+  QyrInstantiateOptions options;
+  options.flags.ownedByClient = false;
+  options.flags.preventOwnershipTakeover = false;
+  options.flags.destroyWhenOwnerLeaves = false;
+  options.flags.destroyWhenLastClientLeaves = true;
+  QyrRealtime::Instantiate(prefab, options);
+}
+
+void GameplayController::OnNewCarInstantiated(platform::Ref<CarController> car) {
+  _playerCar = std::move(car);
+  SetupCarAndDependentSystems();
+  if (_running && !_playing) {
+    if (!_joiningGame) {
+      PlayIntro();
+    } else if (_worldSceneLoaded) {
+      StartGameplay();
+    }
+    return;
+  }
+  _playerCar->SetStartingColor(PlayersManager::Instance().GetLocalPlayerColor());
+}
+
+void GameplayController::SetupCarAndDependentSystems() {
+  CarController& car = *_playerCar;
+  car.OnCoinPickedUpEvent.Unsubscribe(this, &GameplayController::OnCoinPickedUp);
+  car.OnCoinPickedUpEvent.Subscribe(this, &GameplayController::OnCoinPickedUp);
+  car.OnDeathEvent.Unsubscribe(this, &GameplayController::OnPlayerDeath);
+  car.OnDeathEvent.Subscribe(this, &GameplayController::OnPlayerDeath);
+
+  car.AttachShooterCamera(*_camerasController->_shooterCamera);
+  car.AttachDriverCamera(*_camerasController->_driverCamera);
+  car.AttachDriverCamera(*_camerasController->_switchCamera);
+
+  auto path = car.GetComponentInChildren<platform::camerarig::WaypointPath>(true);
+  if (!path) {
+    platform::LogError("GameplayController::SetupCarAndDependentSystems : no camera path is linked to the car");
+  } else {
+    _camerasController->_switchCameraManager->ResetCamera(path);
+  }
+
+  if (car._automaticRifleController) car._automaticRifleController->Init(_projectilesRoot);
+  _enemiesController->SetPlayerCarTransform(car.GetSceneObjectRef());
+  _FPSController->_automaticRifle = car._automaticRifleController;
+
+  if (PlayersManager::Instance().IsLocalPlayerDriver()) car.RequestOwnerShip();
+
+  OnNoDeathCheatToggle(_debugCanvasHandler->NoDeathToggleValue());
+  OnNoDamageCheatToggle(_debugCanvasHandler->NoDamageToggleValue());
+}
+
+void GameplayController::PlayIntro() {
+  // A car announced again during the intro (the device rejoined the room) starts the intro over.
+  _cutsceneIntroManager->OnCutSceneEndedEvent.Unsubscribe(this, &GameplayController::OnCutSceneEnded);
+  _introManager->OnIntroFinishedEvent.Unsubscribe(this, &GameplayController::OnIntroFinished);
+  _screensManager->HideTransitionScreen();
+  PlayersManager::Instance().OnLocalPlayerStartsPlayIntro();
+  _playerCar->SetStartingColor(PlayersManager::Instance().GetLocalPlayerColor());
+  _cutsceneIntroManager->OnCutSceneEndedEvent.Subscribe(this, &GameplayController::OnCutSceneEnded);
+  _cutsceneIntroManager->PlayIntro(_playerCar->GetSceneObjectRef());
+}
+
+void GameplayController::OnCutSceneEnded() {
+  _cutsceneIntroManager->OnCutSceneEndedEvent.Unsubscribe(this, &GameplayController::OnCutSceneEnded);
+  _introManager->OnIntroFinishedEvent.Subscribe(this, &GameplayController::OnIntroFinished);
+  _introManager->StartIntro();
+}
+
+void GameplayController::OnIntroFinished() {
+  _introManager->OnIntroFinishedEvent.Unsubscribe(this, &GameplayController::OnIntroFinished);
+  PlayersManager& players = PlayersManager::Instance();
+  players.OnLocalPlayerInGameplayReady();
+  // A mate that joined during this intro, or started while this device was out of the room, plays already
+  // and sends no state that would start this device.
+  if (players.MateHandler().CurrentState() == QyrPlayerStateEnum::Playing) StartGameplay();
 }
 
 void GameplayController::OnMateStateUpdate(QyrPlayerStateEnum mateState) {
@@ -50,8 +190,7 @@ void GameplayController::OnMateStateUpdate(QyrPlayerStateEnum mateState) {
   if (!_running) {
     platform::LogError(
         "GameplayController::OnMateStateUpdate : You should not transmit mate state update to gameplay controller if "
-        "not "
-        "running");
+        "not running");
     return;
   }
   if (_playing) return;
@@ -60,6 +199,171 @@ void GameplayController::OnMateStateUpdate(QyrPlayerStateEnum mateState) {
 }
 
 void GameplayController::StartGameplay() {
+  DebugInfos::Instance().AddStartGamePlay();
   _playing = true;
-  PlayersManager::Instance().OnLocalPlayerStartsPlaying();
+  PlayersManager& players = PlayersManager::Instance();
+  players.OnLocalPlayerStartsPlaying();
+  _gyroData->GetSceneObject().SetActive(true);
+
+  const bool isDriver = players.IsLocalPlayerDriver();
+  if (!isDriver) _FPSController->RequestOwnerShip();
+  const platform::Ref<AutomaticRifle> rifle = _playerCar->_automaticRifleController;
+  if (_joiningGame) {
+    const float lastCoordinate = _segmentsManager->OnPlayerJoin(isDriver, _inTutorialMode);
+    _enemiesController->OnSwitch();
+    _inGameUIController->OnPlayerJoin(isDriver, _inTutorialMode);
+    _globalSpeedManager->OnPlayerJoin(isDriver, _inTutorialMode);
+    _gyroData->StartGameplay(isDriver);
+    _FPSController->StartGameplay(rifle);
+    _landscapeController->OnPlayerJoin(lastCoordinate);
+    if (_inTutorialMode) _tutorialManager->OnPlayerJoin(isDriver, _isLocalPlayerRoomOwner);
+    _playerCar->SetStartingColor(players.GetLocalPlayerColor());
+  } else {
+    _segmentsManager->StartGameplay(isDriver, _inTutorialMode);
+    _enemiesController->_isLocalPlayerShooter = !isDriver;
+    _inGameUIController->StartGameplay(isDriver, _inTutorialMode, true);
+    _globalSpeedManager->StartGameplay(isDriver, _inTutorialMode);
+    _gyroData->StartGameplay(isDriver);
+    _FPSController->StartGameplay(rifle);
+    if (_inTutorialMode) _tutorialManager->StartTutorial(isDriver, _isLocalPlayerRoomOwner);
+  }
+  _duoToBeatController->Init();
+  _duoToBeatController->GetSceneObject().SetActive(!_inTutorialMode);
+  CopyEnemiesCheats();
+  _switchController->ResetSwitch(_isLocalPlayerRoomOwner);
+  // A joining device starts paused, with the pause screen, so that both players resume together; so does a
+  // device whose mate is paused already (the mate joined, or saw this device leave).
+  const bool matePaused = !_joiningGame && GetMatePauseState() == PauseStateEnum::Paused;
+  PauseGame(_joiningGame || matePaused, matePaused);
+  _joiningGame = false;
+}
+
+void GameplayController::OnReconnection() {
+  // The slot and the state were written while out of the room, where writes are dropped. Before play the
+  // car's new announcement replays the intro and the synchronised start follows.
+  if (_playing) {
+    PlayersManager::Instance().OnLocalPlayerStartsPlaying();
+    StopRoutine(_pauseSlotRestore);
+    _pauseSlotRestore = StartRoutine(WritePausedOnceBound());
+  } else if (_running && !_joiningGame && _isLocalPlayerRoomOwner && _worldSceneLoaded && !RoomHoldsCar()) {
+    // The car's creation went out with the link before it reached the room.
+    CreatePlayerCar();
+  }
+  if (!PlayersManager::Instance().IsLocalPlayerDriver()) _FPSController->RequestOwnerShip();
+  CopyEnemiesCheats();
+}
+
+platform::Routine GameplayController::WritePausedOnceBound() {
+  co_await platform::WaitUntil{[this] {
+    const auto* model = _gameplayRealtimeData->Model();
+    return model && model->IsBound();
+  }};
+  _pauseSlotRestore = {};
+  if (_playing) SetLocalPlayerPauseState(PauseStateEnum::Paused);
+}
+
+bool GameplayController::RoomHoldsCar() const {
+  const auto realtime = QyrRealtime::Instance();
+  if (!realtime) return false;
+  // The room's objects are in place at the rejoin, before their first frame.
+  for (const auto& object : realtime->NetworkedObjects())
+    if (object->GetComponent<CarController>()) return true;
+  return false;
+}
+
+void GameplayController::OnPlayerDeath() {
+  DebugInfos::Instance().AddPlayerDied();
+  if (PlayersManager::Instance().IsLocalPlayerRoomOwner()) {
+    QyrAnalytics::GameEvent("Defeat", AnalyticsParameters{{"score", _gameplayRealtimeData->GetCurrentGameScore()},
+                                                          {"sc", _gameplayRealtimeData->GetCurrentGameCoins()}});
+  }
+  StopGameplay();
+}
+
+void GameplayController::PauseGame(bool pause, bool pausedByMate) {
+  SetLocalPlayerPauseState(pause ? PauseStateEnum::Paused : PauseStateEnum::Unpaused);
+  PauseSystems(pause);
+  if (!pause) {
+    _screensManager->HidePauseScreen();
+    return;
+  }
+  _screensManager->ShowPauseScreen(PauseScreen::InitParams{_gameplayRealtimeData->GetCurrentGameScore(),
+                                                           _gameplayRealtimeData->GetCurrentGameCoins(), pausedByMate});
+}
+
+void GameplayController::PauseSystems(bool paused) {
+  _segmentsManager->Pause(paused);
+  _enemiesController->Pause(paused);
+  _explosionsManager->_paused = paused;
+  _landscapeController->_paused = paused;
+  _globalSpeedManager->Pause(paused);
+  _gyroData->_paused = paused;
+  _FPSController->Pause(paused);
+  _inGameUIController->LockInteractableUI(paused);
+  _tutorialManager->_paused = paused;
+  if (_playerCar) _playerCar->Pause(paused);
+  if (paused) _FPSController->StopShooting();
+}
+
+void GameplayController::StopGameplay() {
+  if (!_playing) return;
+  DebugInfos::Instance().AddStopGameplay();
+  _playing = false;
+  PauseSystems(true);
+  _inGameUIController->Hide();
+}
+
+GameplayController::PauseStateEnum GameplayController::GetLocalPlayerPauseState() const {
+  return _isLocalPlayerRoomOwner ? _gameplayRealtimeData->GetRoomOwnerPauseState()
+                                 : _gameplayRealtimeData->GetRoomGuestPauseState();
+}
+
+GameplayController::PauseStateEnum GameplayController::GetMatePauseState() const {
+  return _isLocalPlayerRoomOwner ? _gameplayRealtimeData->GetRoomGuestPauseState()
+                                 : _gameplayRealtimeData->GetRoomOwnerPauseState();
+}
+
+void GameplayController::SetLocalPlayerPauseState(PauseStateEnum state) {
+  if (_isLocalPlayerRoomOwner) {
+    _gameplayRealtimeData->SetRoomOwnerPauseState(state);
+  } else {
+    _gameplayRealtimeData->SetRoomGuestPauseState(state);
+  }
+}
+
+void GameplayController::OnPauseStateChanged(bool fromRoomOwner, PauseStateEnum value) {
+  if (!_playing || fromRoomOwner == _isLocalPlayerRoomOwner) return;
+  if (value == PauseStateEnum::Paused && GetLocalPlayerPauseState() == PauseStateEnum::Unpaused) PauseGame(true, true);
+}
+
+void GameplayController::OnCurrentSpeedUpdate(float speed) {
+  _segmentsManager->UpdateSpeed(speed);
+  _explosionsManager->_speed = speed;
+  _debugCanvasHandler->UpdateCurrentSpeedText(speed);
+}
+
+void GameplayController::OnCoinPickedUp() {
+  if (_inTutorialMode && _gameplayRealtimeData->GetCurrentGameCoins() >= _maximumTutoCoins) return;
+  _gameplayRealtimeData->AddCurrentGameCoin(1);
+}
+
+void GameplayController::OnNoDamageCheatToggle(bool on) {
+  if (_playerCar) _playerCar->_noDamageCheat = on;
+}
+
+void GameplayController::OnNoDeathCheatToggle(bool on) {
+  if (_playerCar) _playerCar->_noDeathCheat = on;
+}
+
+void GameplayController::OnNoEnemiesCheatToggle(bool on) {
+  _enemiesController->_noEnemiesCheat = on;
+}
+
+void GameplayController::OnOneByOneEnemiesCheatToggle(bool on) {
+  _enemiesController->_oneByOneEnemiesCheat = on;
+}
+
+void GameplayController::CopyEnemiesCheats() {
+  OnNoEnemiesCheatToggle(_debugCanvasHandler->NoEnemiesToggleValue());
+  OnOneByOneEnemiesCheatToggle(_debugCanvasHandler->OneByOneEnemiesToggleValue());
 }

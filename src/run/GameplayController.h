@@ -1,46 +1,129 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "online/QyrPlayerStateEnum.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/SceneObject.h"
+#include "run/GameplayRealtimeModel.h"
 
+class CamerasController;
+class CarController;
+class CutsceneIntroManager;
 class DebugCanvasHandler;
+class DuoToBeatController;
+class EnemiesController;
+class ExplosionsManager;
+class FPSController;
+class GameplayRealtimeData;
+class GlobalSpeedManager;
+class GyroData;
+class InGameUIController;
+class IntroManager;
+class LandscapeController;
 class ScreensManager;
+class SegmentsManager;
+class SwitchController;
+class TutorialManager;
+struct GarageCarConfigs;
 
-// The run's single controller. This form starts a run as far as the world scene and reports pauses and
-// the mate's states; the run itself comes with the run's own work.
+// The run's single controller, driven by the app controller: starts a run up to play (world scene, the
+// shared car, intro, synchronised start, joining a run under way) and pauses it. It has no per-frame
+// work: the run's systems report to it through events.
 class GameplayController : public platform::Component {
  public:
+  using PauseStateEnum = GameplayRealtimeModel::PauseStateEnum;
+
   static constexpr const char* WORLD_SCENE = "World";
+  static constexpr const char* SKY_CUBE_TAG = "SkyCube";
+  static constexpr const char* DEFAULT_CAR_PREFAB = "PF_Car_01";
 
-  // Editor: the screen registry of the app scene.
+  // Editor references.
   platform::Ref<ScreensManager> _screensManager;
+  std::string _worldScene = WORLD_SCENE;
+  std::shared_ptr<const GarageCarConfigs> _garageCarConfigs;
+  platform::Ref<CutsceneIntroManager> _cutsceneIntroManager;
+  platform::Ref<IntroManager> _introManager;
+  platform::Ref<FPSController> _FPSController;
+  platform::Ref<CamerasController> _camerasController;
+  platform::Ref<GyroData> _gyroData;
+  platform::Ref<SegmentsManager> _segmentsManager;
+  platform::Ref<EnemiesController> _enemiesController;
+  platform::Ref<ExplosionsManager> _explosionsManager;
+  platform::Ref<InGameUIController> _inGameUIController;
+  platform::Ref<DuoToBeatController> _duoToBeatController;
+  platform::Ref<platform::SceneObject> _projectilesRoot;
+  // Editor tuning.
+  int _maximumTutoCoins = 0;
+  int _resumeTextDisplayedInSecondsMaxValue = 3;
+  float _resumeDurationSpeedInSeconds = 1.5f;
 
-  // Wires the run once at start-up.
+  // Wires the run once at start-up; the object must also carry the landscape, speed, shared state,
+  // tutorial and switch components.
   void Init(DebugCanvasHandler& debugCanvasHandler);
-  void StartGame(bool isLocalPlayerRoomOwner, bool joining, const std::string& origin);
+  void StartGame(bool isLocalPlayerRoomOwner, bool isJoiningGame, const std::string& debugFrom);
+  void OnMateStateUpdate(QyrPlayerStateEnum mateState);
+  // After the device has rejoined the room and recreated its player object, while running.
   void OnReconnection();
   void PauseGame(bool pause, bool pausedByMate);
-  void OnMateStateUpdate(QyrPlayerStateEnum mateState);
+  void PauseSystems(bool paused);
+  void StopGameplay();
 
   bool Running() const { return _running; }
   bool Playing() const { return _playing; }
-  bool Initialized() const { return _debugCanvasHandler != nullptr; }
-  bool TutorialMode() const { return _tutorialMode; }
-  bool Joining() const { return _joining; }
+  bool TutorialMode() const { return _inTutorialMode; }
+  bool Joining() const { return _joiningGame; }
+  const platform::Ref<CarController>& PlayerCar() const { return _playerCar; }
+  const platform::Ref<platform::SceneObject>& SkyCube() const { return _skyCube; }
+  PauseStateEnum GetLocalPlayerPauseState() const;
 
   // Raised when a run has ended and its world scene is unloaded.
   platform::Event<> OnQuitGameEvent;
 
  private:
+  void OnWorldSceneLoaded();
+  // The room owner's creation of the shared car, from the selected car's configuration.
+  void CreatePlayerCar();
+  bool RoomHoldsCar() const;
+  void OnNewCarInstantiated(platform::Ref<CarController> car);
+  void SetupCarAndDependentSystems();
+  void PlayIntro();
+  void OnCutSceneEnded();
+  void OnIntroFinished();
   void StartGameplay();
+  PauseStateEnum GetMatePauseState() const;
+  void SetLocalPlayerPauseState(PauseStateEnum state);
+  void OnPauseStateChanged(bool fromRoomOwner, PauseStateEnum value);
+  platform::Routine WritePausedOnceBound();
 
-  DebugCanvasHandler* _debugCanvasHandler = nullptr;
+  void OnCurrentSpeedUpdate(float speed);
+  void OnCoinPickedUp();
+  // Ends play; the death screen, the results and the tutorial's restart come with the run's end.
+  void OnPlayerDeath();
+  void OnNoDamageCheatToggle(bool on);
+  void OnNoDeathCheatToggle(bool on);
+  void OnNoEnemiesCheatToggle(bool on);
+  void OnOneByOneEnemiesCheatToggle(bool on);
+  void CopyEnemiesCheats();
+
+  platform::Ref<LandscapeController> _landscapeController;
+  platform::Ref<GlobalSpeedManager> _globalSpeedManager;
+  platform::Ref<GameplayRealtimeData> _gameplayRealtimeData;
+  platform::Ref<TutorialManager> _tutorialManager;
+  platform::Ref<SwitchController> _switchController;
+  platform::Ref<DebugCanvasHandler> _debugCanvasHandler;
+
+  bool _isLocalPlayerRoomOwner = false;
+  platform::Ref<CarController> _playerCar;
+  platform::Ref<platform::SceneObject> _skyCube;
   bool _running = false;
   bool _playing = false;
-  bool _tutorialMode = false;
-  bool _joining = false;
+  bool _joiningGame = false;
+  bool _inTutorialMode = false;
+  bool _worldSceneLoaded = false;
+  platform::RoutineHandle _pauseSlotRestore;
 };

@@ -9,6 +9,8 @@
 
 // The run controller's door to the run's shared values. Without a bound model reads give 0 and writes
 // do nothing, each with an error. Every event fires on both devices, on the writer's at its write.
+// Coins: each device adds to and clears only its own counter (the room-owner flag of PlayersManager
+// tells which); reads and the coins event give the sum of both.
 class GameplayRealtimeData : public platform::room::ReplicatedComponent<GameplayRealtimeModel> {
  public:
   using PauseStateEnum = GameplayRealtimeModel::PauseStateEnum;
@@ -47,4 +49,23 @@ class GameplayRealtimeData : public platform::room::ReplicatedComponent<Gameplay
   int GetCurrentGamePinataKillCount() const;
   void SetScreenShakeImpulsed(ScreenShakesTypesEnum type);
   void SetIsShooting(bool value);
+
+ protected:
+  void OnModelReplaced(GameplayRealtimeModel* previous, GameplayRealtimeModel* current) override;
+
+ private:
+  // The model, or null after logging the error "GameplayRealtimeData::<operation> : realtime model is null".
+  GameplayRealtimeModel* ModelFor(const char* operation) const;
+
+  void OnRoomOwnerPauseStateDidChange(GameplayRealtimeModel& model, PauseStateEnum state);
+  void OnRoomGuestPauseStateDidChange(GameplayRealtimeModel& model, PauseStateEnum state);
+  void OnLeaveGameEventDidChange(GameplayRealtimeModel& model, bool value);
+  void OnGameCoinsDidChange(GameplayRealtimeModel& model, std::int32_t value);
+  void OnCurrentGameScoreDidChange(GameplayRealtimeModel& model, std::int32_t value);
+  void OnCurrentGameRobotKillCountDidChange(GameplayRealtimeModel& model, std::int32_t value);
+  void OnCurrentGameBossKillCountDidChange(GameplayRealtimeModel& model, std::int32_t value);
+  void OnCurrentGamePinataKillCountDidChange(GameplayRealtimeModel& model, std::int32_t value);
+  void OnTutoRestartFlagDidChange(GameplayRealtimeModel& model, bool value);
+  void OnCurrentScreenShakesImpulsedDidChange(GameplayRealtimeModel& model, ScreenShakesTypesEnum type);
+  void OnIsShootingDidChange(GameplayRealtimeModel& model, bool value);
 };

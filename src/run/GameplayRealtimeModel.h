@@ -7,7 +7,9 @@
 #include "platform/room/ReplicatedModel.h"
 
 // The values both devices of a room agree on during a run; owned by the room, so they outlive runs.
-// Every property is reliable.
+// Every property is reliable. Coins are counted per device (13 on the room owner's, 14 on the guest's),
+// each written only by its own device, so two adds made at once cannot overwrite each other; the
+// run's coins are their sum. 5 keeps its id for the wire but is no longer written and stays 0.
 class GameplayRealtimeModel : public platform::room::ReplicatedModel {
   ROOM_MODEL(GameplayRealtimeModel)
 
@@ -25,6 +27,8 @@ class GameplayRealtimeModel : public platform::room::ReplicatedModel {
   ROOM_PROPERTY(bool, tutoRestartFlag, 10);
   ROOM_PROPERTY(ScreenShakesManager::ScreenShakesTypesEnum, currentScreenShakesImpulsed, 11);
   ROOM_PROPERTY(bool, isShooting, 12);
+  ROOM_PROPERTY(std::int32_t, roomOwnerGameCoins, 13);
+  ROOM_PROPERTY(std::int32_t, roomGuestGameCoins, 14);
 };
 
 template <>

@@ -9,6 +9,7 @@
 #include "scenes/AppServices.h"
 #include "scenes/LobbyObjects.h"
 #include "scenes/OnlineTemplates.h"
+#include "scenes/RunObjects.h"
 #include "scenes/SceneConfig.h"
 
 namespace {
@@ -49,8 +50,7 @@ void BuildAppScene(platform::Scene&) {
   auto screens = BuildAppScreens(root, FillLobbyScreens);
   auto audio = BuildAudioServices(root, LoadSoundEventsConfig());
   auto debug = BuildDebugCanvas(root, servicesConfig);
-  auto gameplay = platform::SceneObject::Create("GameplayController", root)->AddComponent<GameplayController>();
-  gameplay->_screensManager = screens;
+  auto gameplay = BuildRunObjects(root, screens, LoadSceneConfig<RunConfig>(VANTREL_DATA_DIR "/run.json"));
   auto lobby = BuildLobbyObjects(root, screens);
 
   app->_playerPrefab = PLAYER_PREFAB;

@@ -1,13 +1,29 @@
 #include "scenes/GameContent.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
+#include "progression/GarageCarConfigs.h"
 #include "run/GameplayController.h"
 #include "scenes/AppScene.h"
+#include "scenes/CarTemplates.h"
 #include "scenes/OnlineTemplates.h"
+#include "scenes/RoadTemplates.h"
+
+namespace {
+
+// The run's world, loaded beside the app scene for each run: the sky around the road.
+void BuildWorldScene(platform::Scene&) {
+  auto sky = platform::SceneObject::Create("SkyCube");
+  sky->SetTag(GameplayController::SKY_CUBE_TAG);
+  sky->GetTransform().SetLocalScale({1000, 1000, 1000});
+}
+
+}  // namespace
 
 void RegisterGameContent(platform::Engine& engine) {
   engine.RegisterScene(APP_SCENE, BuildAppScene);
-  // The run's world: empty until the run itself is built.
-  engine.RegisterScene(GameplayController::WORLD_SCENE, [](platform::Scene&) {});
+  engine.RegisterScene(GameplayController::WORLD_SCENE, BuildWorldScene);
   RegisterOnlineTemplates(engine);
+  RegisterCarTemplates(engine, GarageCarConfigs::LoadDefault());
+  RegisterRoadTemplates(engine);
 }

@@ -19,6 +19,11 @@
 #include "platform/sim/ScriptedPlayer.h"
 #include "scenes/GameContent.h"
 
+namespace {
+constexpr int ROAD_SECONDS = 5;
+constexpr double LINK_CUT_SECONDS = 8;
+}  // namespace
+
 int RunDemo(const DemoOptions& options, std::ostream& out) {
   platform::sim::HarnessConfig config;
   config.seed = options.seed;
@@ -104,6 +109,25 @@ int RunDemo(const DemoOptions& options, std::ostream& out) {
     pause(0.5);
     act(1, "presses Join", LobbyScript::PressMainButton);
     stepUntil([&] { return both(DeviceReport::RunStarted); });
+
+    // Through the intros to the synchronised start, then the road as each device sees it, second by second.
+    if (stepUntil([&] { return both(DeviceReport::RunPlaying); })) {
+      for (int second = 0; second < ROAD_SECONDS && harness.Now() < end; ++second) {
+        pause(1);
+        for (int i = 0; i < harness.DeviceCount(); ++i) {
+          harness.On(i, [&](platform::Device& device) {
+            out << stamp() << device.Name() << ": " << DeviceReport::RoadLine(device) << "\n";
+          });
+        }
+      }
+      // The second phone loses the network long enough for both sides to give each other up, then finds it again.
+      out << stamp() << "B > loses the network\n";
+      harness.SetRoomLinkCut(1, true);
+      pause(LINK_CUT_SECONDS);
+      out << stamp() << "B > finds the network again\n";
+      harness.SetRoomLinkCut(1, false);
+      stepUntil([&] { return both(DeviceReport::BackWithMate); });
+    }
   }
   while (harness.Now() < end - 1e-9) {
     harness.Step();

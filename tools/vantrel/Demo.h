@@ -6,7 +6,7 @@
 #include "platform/engine/Logger.h"
 
 struct DemoOptions {
-  double seconds = 20;
+  double seconds = 45;
   std::uint64_t seed = 1;
   double frameRate = 60;
 };

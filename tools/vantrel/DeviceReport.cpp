@@ -1,12 +1,17 @@
 #include "DeviceReport.h"
 
 #include <algorithm>
+#include <iomanip>
 #include <ostream>
+#include <sstream>
 
 #include "app/AppController.h"
+#include "combat/CarController.h"
 #include "online/LobbyMainButton.h"
 #include "online/LobbyManager.h"
 #include "online/PlayersManager.h"
+#include "online/QyrPlayer.h"
+#include "online/QyrRealtime.h"
 #include "online/RoomConnectionController.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Engine.h"
@@ -14,6 +19,8 @@
 #include "platform/json/EnumNames.h"
 #include "platform/sim/ScriptedPlayer.h"
 #include "run/GameplayController.h"
+#include "run/GlobalSpeedManager.h"
+#include "run/SegmentsManager.h"
 
 namespace {
 
@@ -21,6 +28,7 @@ const std::string LOBBY_TAB = "AppRoot/Lobby/LobbyScreen/LobbyCanvas/LobbyTab";
 const std::string PAIRING = "AppRoot/ScreensCanvas/PairingScreenHandler/Content/";
 const std::string CHARACTER_SCREEN = "AppRoot/ScreensCanvas/CharacterSelectionScreen/Content";
 const std::string POPUP = "AppRoot/ScreensCanvas/PlayerJoinedPopup/Content";
+const std::string PAUSE_SCREEN = "AppRoot/ScreensCanvas/PauseScreen/Content";
 
 const char* LobbyButtonName(LobbyMainButton::LobbyButtonStateEnum state) {
   using State = LobbyMainButton::LobbyButtonStateEnum;
@@ -68,6 +76,13 @@ std::vector<std::string> Facts(platform::Device& device) {
   if (run && run->Running()) {
     facts.push_back(std::string("run started") + (run->Joining() ? " (joining)" : "") + ", tutorial " +
                     (run->TutorialMode() ? "on" : "off"));
+    if (players.IsLocalPlayerConnected())
+      facts.push_back("state " + platform::EnumToString(players.LocalPlayerHandler().CurrentState()));
+    if (const auto& car = run->PlayerCar())
+      facts.push_back("car " + car->GetSceneObject().Name() + (car->IsLocalPlayerDriver() ? ", driven here" : ""));
+    if (run->Playing()) facts.push_back("playing");
+    if (player.IsVisible(PAUSE_SCREEN)) facts.push_back("paused, pause screen shown");
+    facts.push_back("own pause slot " + platform::EnumToString(run->GetLocalPlayerPauseState()));
   }
   return facts;
 }
@@ -93,6 +108,35 @@ bool DeviceReport::MateConnected(platform::Device&) {
 bool DeviceReport::RunStarted(platform::Device& device) {
   auto run = device.GetEngine().FindObjectOfType<GameplayController>();
   return run && run->Running();
+}
+
+bool DeviceReport::RunPlaying(platform::Device& device) {
+  auto run = device.GetEngine().FindObjectOfType<GameplayController>();
+  return run && run->Playing();
+}
+
+bool DeviceReport::BackWithMate(platform::Device& device) {
+  auto app = device.GetEngine().FindObjectOfType<AppController>();
+  return app && app->RoomConnection().CurrentState() == RoomConnectionController::StateEnum::Connected &&
+         PlayersManager::Instance().IsLocalPlayerConnected() && PlayersManager::Instance().IsMateConnected();
+}
+
+std::string DeviceReport::RoadLine(platform::Device& device) {
+  auto& engine = device.GetEngine();
+  auto road = engine.FindObjectOfType<SegmentsManager>();
+  auto speed = engine.FindObjectOfType<GlobalSpeedManager>();
+  int blocks = 0;
+  if (auto realtime = QyrRealtime::Instance()) {
+    // The live run's networked objects are the players, the car and the road's blocks.
+    for (const auto& object : realtime->NetworkedObjects())
+      if (!object->GetComponent<QyrPlayer>() && !object->GetComponent<CarController>()) ++blocks;
+  }
+  std::ostringstream line;
+  line << std::fixed << std::setprecision(1) << "road "
+       << (road && road->Model() ? road->Model()->playerPseudoCoordinate.Get() : 0.0f) << ", speed "
+       << (speed && speed->Model() ? speed->Model()->currentSpeed.Get() : 0.0f) << ", segment "
+       << (road ? road->CurrentSegmentName().value_or("none") : "none") << ", " << blocks << " block(s)";
+  return line.str();
 }
 
 std::string DeviceReport::ShortCode(platform::Device& device) {

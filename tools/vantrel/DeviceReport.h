@@ -22,6 +22,11 @@ class DeviceReport {
   static bool InLobby(platform::Device& device);
   static bool MateConnected(platform::Device& device);
   static bool RunStarted(platform::Device& device);
+  static bool RunPlaying(platform::Device& device);
+  // Whether the room link is up with the local player's object in the room and the mate's.
+  static bool BackWithMate(platform::Device& device);
+  // Where the run stands: road coordinate, world speed, current segment and the road blocks held.
+  static std::string RoadLine(platform::Device& device);
   static std::string ShortCode(platform::Device& device);
 
  private:

@@ -1,0 +1,5 @@
+#include "combat/GyroData.h"
+
+void GyroData::StartGameplay(bool isLocalPlayerDriver) {
+  _isLocalPlayerDriver = isLocalPlayerDriver;
+}

@@ -1,0 +1,3 @@
+#include "run/DuoToBeatController.h"
+
+void DuoToBeatController::Init() {}

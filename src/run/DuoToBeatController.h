@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+
+// The HUD's widget of the next duo to beat on the leaderboard.
+class DuoToBeatController : public platform::Component {
+ public:
+  void Init();
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+
+// The decor that scrolls beside the road.
+class LandscapeController : public platform::Component {
+ public:
+  bool _paused = true;
+
+  void Init();
+  void ShowLandscape();
+  // A joining device continues the decor from the road coordinate.
+  void OnPlayerJoin(float lastCoordinate);
+
+  bool Shown() const { return _shown; }
+  float LastRoadCoordinate() const { return _lastRoadCoordinate; }
+
+ private:
+  bool _shown = false;
+  float _lastRoadCoordinate = 0;
+};

@@ -1,0 +1,3 @@
+#include "run/SwitchController.h"
+
+void SwitchController::ResetSwitch(bool) {}

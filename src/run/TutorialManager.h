@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+
+// The tutorial part of a run.
+class TutorialManager : public platform::Component {
+ public:
+  bool _paused = true;
+
+  void StartTutorial(bool isLocalPlayerDriver, bool isLocalPlayerRoomOwner);
+  // A joining device continues the tutorial from the replicated state.
+  void OnPlayerJoin(bool isLocalPlayerDriver, bool isLocalPlayerRoomOwner);
+
+  bool Started() const { return _started; }
+
+ private:
+  bool _started = false;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/engine/Object.h"
+#include "platform/engine/SceneObject.h"
+
+class GameplayController;
+class ScreensManager;
+
+// The values the editor holds for the run (data/run.json): the controller's tuning, the speed ramp and the
+// lengths of the intro's two stages.
+struct RunConfig {
+  int _maximumTutoCoins = 10;
+  int _resumeTextDisplayedInSecondsMaxValue = 3;
+  float _resumeDurationSpeedInSeconds = 1.5f;
+  float _minSpeed = 10;
+  float _maxSpeed = 30;
+  float _speedBuildupTime = 120;  // seconds of driving from the minimum to the maximum
+  float _cutsceneDuration = 2;    // seconds of scaled time
+  float _readyGoDuration = 1;     // seconds of scaled time
+
+  template <class V>
+  void Members(V& visit) {
+    visit("_maximumTutoCoins", _maximumTutoCoins);
+    visit("_resumeTextDisplayedInSecondsMaxValue", _resumeTextDisplayedInSecondsMaxValue);
+    visit("_resumeDurationSpeedInSeconds", _resumeDurationSpeedInSeconds);
+    visit("_minSpeed", _minSpeed);
+    visit("_maxSpeed", _maxSpeed);
+    visit("_speedBuildupTime", _speedBuildupTime);
+    visit("_cutsceneDuration", _cutsceneDuration);
+    visit("_readyGoDuration", _readyGoDuration);
+  }
+  // Throws std::invalid_argument naming the bad value.
+  void Validate() const;
+};
+
+// Builds under the parent the run: the controller's object with the shared run state, the speed ramp, the
+// decor, the tutorial and the switch; the road; the cameras, tilt, turret, enemies, explosions, intro and
+// HUD objects, with the controller's fields set. Its Init is left to the app root.
+platform::Ref<GameplayController> BuildRunObjects(const platform::Ref<platform::SceneObject>& parent,
+                                                  const platform::Ref<ScreensManager>& screensManager,
+                                                  const RunConfig& config);
