@@ -131,9 +131,7 @@ TEST(RunRejoinTest, ADeviceRestartedDuringPlayGoesOnWithTheRoadWhereItWas) {
   }
 }
 
-// Disabled: the car set-up subscribes no death handler to the car, so a death would end nothing on
-// either device.
-TEST(RunRejoinTest, DISABLED_ARestartedDeviceHandlesTheCarsDeathOnce) {
+TEST(RunRejoinTest, ARestartedDeviceHandlesTheCarsDeathOnce) {
   RoleDuo duo(PlayerRole::Driving);
   SegmentWatch watch;
   PlayThenRestart(duo, 1, watch);
@@ -202,10 +200,9 @@ TEST(RunRejoinTest, ALinkCutAndRestoredDuringTheIntroStillStartsBothTogether) {
   }
 }
 
-// Disabled: the owner's car creation is lost when its link dies before the creation reaches the room
-// server (writes made out of the room are dropped). After the reconnection the car exists nowhere and
-// nothing creates it again, so the guest waits in LoadingGameplay and the owner in InGameplayReady for ever.
-TEST(RunRejoinTest, DISABLED_ACarWhoseCreationIsLostWithTheOwnersLinkIsCreatedAgain) {
+// A creation still in flight when the owner's link dies never reaches the room: the owner, back before
+// play, creates the car again, or the guest would wait in LoadingGameplay and the owner in InGameplayReady.
+TEST(RunRejoinTest, ACarWhoseCreationIsLostWithTheOwnersLinkIsCreatedAgain) {
   RoleDuo duo(PlayerRole::Driving);
   duo.PressPlayAndJoin();
   duo.WaitFor([&] { return duo.State(0) == S::Intro; }, "the owner's car announced on the owner's device");
