@@ -16,12 +16,12 @@ class SerializableSegmentIdentifier {
   static constexpr const char* SEGMENT_IDENTIFIER_SEPARATOR = "|";
   static constexpr const char* DUMMY_START_LOOP_OR_SEGMENT_NAME = "start_dummy";
 
-  SerializableSegmentIdentifier(AbstractLoopConfig* loop, int segmentIndex, SegmentConfig* segmentConfig,
+  SerializableSegmentIdentifier(AbstractLoopConfig* loop, int segmentIndex, ::SegmentConfig* segmentConfig,
                                 float worldStartPosition);
 
   AbstractLoopConfig* Loop() const { return _loop; }
   int SegmentIndex() const { return _segmentIndex; }
-  SegmentConfig* SegmentConfig() const { return _segmentConfig; }
+  ::SegmentConfig* SegmentConfig() const { return _segmentConfig; }
   float WorldStartPosition() const { return _worldStartPosition; }
 
   // The start position in its shortest text that reads back to the same float on the other device.
