@@ -62,6 +62,26 @@ TEST(SwitchCameraManagerTest, TheFlightTakesTheSameRealTimeAtHalfSpeedAndReports
   EXPECT_NEAR(half.realSeconds, full.realSeconds, 0.05);
 }
 
+TEST(SwitchCameraManagerTest, ATimeScaleOfZeroHoldsTheFlightWhereItIs) {
+  RunDuo duo;
+  duo.StartRun();
+  const int driver = duo.Players(0).IsLocalPlayerDriver() ? 0 : 1;
+  auto manager = duo.Find<CamerasController>(driver)->_switchCameraManager;
+  int done = 0;
+  duo.On(driver, [&] {
+    manager->OnSwitchTransitionAnimationDoneEvent.Subscribe([&] { ++done; });
+    PlayersManager::Instance().SwitchLocalPlayerRole();
+    platform::CurrentTime().SetTimeScale(0);
+    manager->TriggerSwitchTransitionAnimation();
+  });
+  duo.StepFor(1);
+  EXPECT_EQ(done, 0);
+  EXPECT_EQ(manager->_dollyCart->Position(), manager->_dollyCart->path->PathLength()) << "still at the driver's end";
+  duo.On(driver, [] { platform::CurrentTime().SetTimeScale(1); });
+  duo.WaitFor([&] { return done > 0; }, "the flight goes on once time runs", 5);
+  EXPECT_EQ(manager->_dollyCart->Position(), 0.0f);
+}
+
 TEST(SwitchCameraManagerTest, ASwitchOutsidePlayStartsNoFlight) {
   RunDuo duo;
   auto cameras = duo.Find<CamerasController>(0);
