@@ -19,3 +19,7 @@ void CamerasController::SetCameraAsShooter() {
   _driverCamera->SetEnabled(false);
   _shooterCamera->SetEnabled(true);
 }
+
+void CamerasController::OnSwitch() {
+  _switchCameraManager->TriggerSwitchTransitionAnimation();
+}

@@ -7,7 +7,8 @@
 
 class SwitchCameraManager;
 
-// The run's cameras: the main camera and the driver's, shooter's and switch virtual cameras.
+// The run's cameras: the main camera, the driver's, shooter's and switch virtual cameras, and the switch
+// camera's flight. The local role's camera is the enabled one.
 class CamerasController : public platform::Component {
  public:
   // Editor values.
@@ -23,4 +24,6 @@ class CamerasController : public platform::Component {
   // Enables the driver's and disables the shooter's virtual camera, or the reverse.
   void SetCameraAsDriver();
   void SetCameraAsShooter();
+  // Starts the switch camera's flight toward the local role's view.
+  void OnSwitch();
 };

@@ -1,13 +1,18 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "app/common/PlayerRole.h"
+#include "platform/camerarig/VirtualCamera.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/json/EnumNames.h"
 
-// Plays the camera shakes of the run, through its single instance.
+class ScreenShakeImpulseData;
+
+// Plays the camera shakes of the run, through its single instance: one entry per type and role, played
+// only on that role's camera while it is live.
 class ScreenShakesManager : public platform::Component {
  public:
   enum class ScreenShakesTypesEnum : std::int32_t {
@@ -18,14 +23,24 @@ class ScreenShakesManager : public platform::Component {
     StrongShakeBossDeath = 4,
   };
 
-  // The instance of this device; empty before one has woken.
+  // Editor values.
+  platform::Ref<platform::camerarig::VirtualCamera> _cameraDriver;
+  platform::Ref<platform::camerarig::VirtualCamera> _cameraShooter;
+
+  // The instance that woke last on this device; empty before one has woken.
   static platform::Ref<ScreenShakesManager> Instance();
 
-  // Plays the shake on that role's camera when the local player plays and that camera is live.
+  // Plays the first entry of that type and role on the camera of the entry's role, when the local player
+  // plays, that camera is live and the entry is not muted. A missing entry is logged as an error.
   void ImpulseScreenShake(ScreenShakesTypesEnum type, PlayerRole role);
 
   void Awake() override;
+  void Start() override;
   void OnDestroy() override;
+
+ private:
+  // Every entry on this object, in component order, collected on the first frame.
+  std::vector<platform::Ref<ScreenShakeImpulseData>> _screenShakesDataList;
 };
 
 template <>

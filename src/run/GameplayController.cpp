@@ -11,6 +11,7 @@
 #include "combat/ExplosionsManager.h"
 #include "combat/FPSController.h"
 #include "combat/GyroData.h"
+#include "combat/ScreenShakesManager.h"
 #include "combat/SwitchCameraManager.h"
 #include "online/PlayersManager.h"
 #include "online/QyrRealtime.h"
@@ -46,6 +47,9 @@ void GameplayController::Init(DebugCanvasHandler& debugCanvasHandler) {
   _globalSpeedManager->OnCurrentSpeedUpdateEvent.Subscribe(this, &GameplayController::OnCurrentSpeedUpdate);
   _gameplayRealtimeData->OnPauseStateChangedEvent.Subscribe(this, &GameplayController::OnPauseStateChanged);
   CarController::OnNewCarInstanciatedEvent().Subscribe(this, &GameplayController::OnNewCarInstantiated);
+  _segmentsManager->OnPlayerEnterSegment.Subscribe(this, &GameplayController::OnPlayerEnterSegment);
+  _gameplayRealtimeData->OnImpulseShakeChangedFromNetworkEvent.Subscribe(
+      this, &GameplayController::OnImpulseShakeChangedFromNetworkEvent);
 }
 
 void GameplayController::StartGame(bool isLocalPlayerRoomOwner, bool isJoiningGame, const std::string& debugFrom) {
@@ -340,6 +344,19 @@ void GameplayController::OnCurrentSpeedUpdate(float speed) {
   _segmentsManager->UpdateSpeed(speed);
   _explosionsManager->_speed = speed;
   _debugCanvasHandler->UpdateCurrentSpeedText(speed);
+}
+
+void GameplayController::OnPlayerEnterSegment(ScreenShakesManager::ScreenShakesTypesEnum shake) {
+  if (auto shakes = ScreenShakesManager::Instance()) shakes->ImpulseScreenShake(shake, PlayerRole::Driving);
+  _gameplayRealtimeData->SetScreenShakeImpulsed(shake);
+}
+
+void GameplayController::OnImpulseShakeChangedFromNetworkEvent(ScreenShakesManager::ScreenShakesTypesEnum shake) {
+  if (shake == ScreenShakesManager::ScreenShakesTypesEnum::None ||
+      PlayersManager::Instance().LocalPlayerRole() != PlayerRole::Shooting)
+    return;
+  if (auto shakes = ScreenShakesManager::Instance()) shakes->ImpulseScreenShake(shake, PlayerRole::Shooting);
+  _gameplayRealtimeData->SetScreenShakeImpulsed(ScreenShakesManager::ScreenShakesTypesEnum::None);
 }
 
 void GameplayController::OnCoinPickedUp() {

@@ -101,6 +101,9 @@ class GameplayController : public platform::Component {
   platform::Routine WritePausedOnceBound();
 
   void OnCurrentSpeedUpdate(float speed);
+  // The driver's shake on entering a segment, shared so that the shooter's view plays it too.
+  void OnPlayerEnterSegment(ScreenShakesManager::ScreenShakesTypesEnum shake);
+  void OnImpulseShakeChangedFromNetworkEvent(ScreenShakesManager::ScreenShakesTypesEnum shake);
   void OnCoinPickedUp();
   // Ends play; the death screen, the results and the tutorial's restart come with the run's end.
   void OnPlayerDeath();

@@ -8,10 +8,15 @@
 #include "combat/ExplosionsManager.h"
 #include "combat/FPSController.h"
 #include "combat/GyroData.h"
+#include "combat/ScreenShakeImpulseData.h"
+#include "combat/ScreenShakesManager.h"
 #include "combat/SwitchCameraManager.h"
 #include "platform/camerarig/CameraBrain.h"
 #include "platform/camerarig/DollyCart.h"
+#include "platform/camerarig/ImpulseListener.h"
 #include "platform/camerarig/VirtualCamera.h"
+#include "platform/engine/AnimationCurve.h"
+#include "platform/engine/Quaternion.h"
 #include "platform/render/Camera.h"
 #include "progression/GarageCarConfigs.h"
 #include "run/CutsceneIntroManager.h"
@@ -25,7 +30,9 @@
 #include "run/SwitchController.h"
 #include "run/TutorialManager.h"
 #include "scenes/RoadObjects.h"
+#include "scenes/SceneConfig.h"
 #include "scenes/SceneViews.h"
+#include "scenes/ScreenShakesConfig.h"
 
 namespace {
 
@@ -45,6 +52,32 @@ Ref<VirtualCamera> AddVirtualCamera(const std::string& name, const Ref<SceneObje
   return camera;
 }
 
+// The switch flight: about a second over the car's path of two units, quickest half-way, wider on the way.
+void SetUpSwitchFlight(SwitchCameraManager& manager) {
+  const platform::AnimationCurve speedFactor({{0, 0.6f}, {0.5f, 1.4f}, {1, 0.6f}});
+  manager.baseTransitionSpeed = 2;
+  manager.driverToShooterCurve = speedFactor;
+  manager.shooterToDriverCurve = speedFactor;
+  manager.fOVBase = 60;
+  manager.fOVWhileDriverToShooter = 75;
+  manager.fOVWhileShooterToDriver = 75;
+}
+
+void AddScreenShakes(const Ref<SceneObject>& parent, const CamerasController& cameras) {
+  auto object = SceneObject::Create("ScreenShakes", parent);
+  auto shakes = object->AddComponent<ScreenShakesManager>();
+  shakes->_cameraDriver = cameras._driverCamera;
+  shakes->_cameraShooter = cameras._shooterCamera;
+  const auto config = LoadSceneConfig<ScreenShakesConfig>(VANTREL_DATA_DIR "/screen-shakes.json");
+  for (const ScreenShakeEntryConfig& entry : config.shakes) {
+    auto data = object->AddComponent<ScreenShakeImpulseData>();
+    data->_type = entry.type;
+    data->_role = entry.role;
+    data->_muted = entry.muted;
+    data->SetDefinition(entry.Definition());
+  }
+}
+
 Ref<CamerasController> BuildCameras(const Ref<SceneObject>& parent) {
   auto root = SceneObject::Create("Cameras", parent);
   auto cameras = root->AddComponent<CamerasController>();
@@ -58,12 +91,22 @@ Ref<CamerasController> BuildCameras(const Ref<SceneObject>& parent) {
   cameras->_mainCamera = main;
 
   cameras->_driverCamera = AddVirtualCamera("DriverCamera", root, false);
+  cameras->_driverCamera->GetSceneObject().AddComponent<platform::camerarig::ImpulseListener>();
   cameras->_shooterCamera = AddVirtualCamera("ShooterCamera", root, false);
+  cameras->_shooterCamera->GetSceneObject().AddComponent<platform::camerarig::ImpulseListener>();
   cameras->_switchCamera = AddVirtualCamera("SwitchCamera", root, false, SWITCH_CAMERA_PRIORITY);
-  auto switchObject = cameras->_switchCamera->GetSceneObjectRef();
-  auto switchManager = switchObject->AddComponent<SwitchCameraManager>();
-  switchManager->_dollyCart = switchObject->AddComponent<platform::camerarig::DollyCart>();
+
+  // The transition camera rides the cart and faces down the road; it rests below every other camera.
+  auto rig = SceneObject::Create("SwitchCameraRig", root);
+  rig->AddComponent<platform::camerarig::DollyCart>();
+  auto switchManager = rig->AddComponent<SwitchCameraManager>();
+  switchManager->transitionCamera =
+      AddVirtualCamera("TransitionCamera", rig, true, SwitchCameraManager::RESTING_PRIORITY);
+  switchManager->transitionCamera->GetTransform().SetRotation(platform::Quaternion::Euler(15, 0, 0));
+  SetUpSwitchFlight(*switchManager);
   cameras->_switchCameraManager = switchManager;
+
+  AddScreenShakes(root, *cameras);
   return cameras;
 }
 
