@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <map>
 #include <string>
 
 #include "online/QyrRealtime.h"
@@ -27,6 +29,21 @@ TEST(RobotEnemyTest, ADriversOrderSpawnsUpToItsCapOfTheColouredRobotOwnedByTheSh
   }
   for (const auto& robot : duo.Robots(CombatDuo::DRIVER))
     EXPECT_EQ(duo.On(CombatDuo::DRIVER, [&] { return robot->CurrentHitColorFilter(); }), PlayerColor::Pink);
+
+  // The shooter's device moves them; the driver's shows them where they are.
+  duo.StepFor(1);
+  std::map<std::uint64_t, float> shooterZ;
+  for (const auto& robot : duo.Robots(CombatDuo::SHOOTER))
+    shooterZ[duo.On(CombatDuo::SHOOTER, [&] {
+      return robot->GetComponent<platform::room::NetworkedObject>()->ObjectId();
+    })] = duo.On(CombatDuo::SHOOTER, [&] { return robot->GetTransform().Position().z; });
+  for (const auto& robot : duo.Robots(CombatDuo::DRIVER)) {
+    const auto id =
+        duo.On(CombatDuo::DRIVER, [&] { return robot->GetComponent<platform::room::NetworkedObject>()->ObjectId(); });
+    ASSERT_TRUE(shooterZ.contains(id));
+    EXPECT_GT(shooterZ[id], -20) << "it came closer";
+    EXPECT_NEAR(duo.On(CombatDuo::DRIVER, [&] { return robot->GetTransform().Position().z; }), shooterZ[id], 0.5);
+  }
 
   // The same text is the same order: neither the count nor the wave starts again.
   duo.Order(RobotWave("R", true, 2), PlayerColor::Pink);
