@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "combat/EnemyRobotRealtimeModelHandler.h"
 #include "online/QyrRealtime.h"
 #include "platform/room/NetworkedObject.h"
 #include "scenarios/CombatDuoSupport.h"
@@ -52,6 +53,36 @@ TEST(RobotEnemyTest, ADriversOrderSpawnsUpToItsCapOfTheColouredRobotOwnedByTheSh
   EXPECT_EQ(duo.Robots(CombatDuo::DRIVER).size(), 2u);
 }
 
+TEST(RobotEnemyTest, ARobotApproachesBlinksOnBothDevicesThenRushesIntoTheCarAndStandsStillWhilePaused) {
+  CombatDuo duo;
+  const auto robot = duo.SpawnPinkRobots().front();
+  const auto phase = [&] {
+    return duo.On(CombatDuo::SHOOTER,
+                  [&] { return robot->GetComponent<EnemyRobotRealtimeModelHandler>()->GetBehaviourPhase(); });
+  };
+  duo.WaitFor([&] { return phase() == EnemyRobot::BehaviourPhaseEnum::Blink; }, "the blink phase", 10);
+  duo.StepFor(0.3);
+  const auto driverRobot = duo.Robots(CombatDuo::DRIVER).front();
+  EXPECT_TRUE(duo.On(CombatDuo::SHOOTER, [&] { return robot->IsBlinking(); }));
+  EXPECT_TRUE(duo.On(CombatDuo::DRIVER, [&] { return driverRobot->IsBlinking(); })) << "the flag reached the driver";
+
+  duo.WaitFor([&] { return phase() == EnemyRobot::BehaviourPhaseEnum::CrashIntoPlayer; }, "the crash phase", 10);
+  EXPECT_FALSE(duo.On(CombatDuo::SHOOTER, [&] { return robot->IsBlinking(); })) << "the shooter ended the blink";
+  EXPECT_TRUE(duo.On(CombatDuo::DRIVER, [&] { return driverRobot->IsBlinking(); }))
+      << "the driver blinks on until the robot goes";
+  duo.StepFor(1);
+  const platform::Vector3 car =
+      duo.On(CombatDuo::SHOOTER, [&] { return duo.Car(CombatDuo::SHOOTER)->GetTransform().Position(); });
+  const platform::Vector3 onCar = duo.On(CombatDuo::SHOOTER, [&] { return robot->GetTransform().Position(); });
+  EXPECT_LT((onCar - car).Magnitude(), 1e-3) << "it stays on the car";
+
+  duo.On(CombatDuo::SHOOTER, [&] { robot->GetTransform().SetPosition(car + platform::Vector3{0, 0, -5}); });
+  duo.On(CombatDuo::SHOOTER, [&] { duo.Run(CombatDuo::SHOOTER)->PauseSystems(true); });
+  duo.StepFor(0.5);
+  EXPECT_NEAR(duo.On(CombatDuo::SHOOTER, [&] { return robot->GetTransform().Position().z; }), car.z - 5, 1e-3)
+      << "a paused robot stands still";
+}
+
 TEST(RobotEnemyTest, PinkHitsKillAfterTheStartingHealthWithOneKillAndAnExplosionOnBothWhileBlueHitsBounce) {
   CombatDuo duo;
   const auto robot = duo.SpawnPinkRobots().front();
@@ -77,6 +108,19 @@ TEST(RobotEnemyTest, PinkHitsKillAfterTheStartingHealthWithOneKillAndAnExplosion
   EXPECT_EQ(duo.RobotKills(CombatDuo::DRIVER), 1);
   EXPECT_EQ(duo.Explosions(CombatDuo::SHOOTER), 1);
   EXPECT_EQ(duo.Explosions(CombatDuo::DRIVER), 1);
+}
+
+TEST(RobotEnemyTest, ABlueProjectileBouncesOffAPinkRobotHarmlesslyAndShrinksAway) {
+  CombatDuo duo;
+  const auto robot = duo.SpawnPinkRobots().front();
+  const int health = duo.On(CombatDuo::SHOOTER, [&] { return robot->Model()->currentHealth.Get(); });
+  const auto projectile = duo.FireAt(robot, PlayerColor::Blue);
+  duo.WaitFor([&] { return duo.On(CombatDuo::SHOOTER, [&] { return projectile->DidBounce(); }); }, "the bounce", 1);
+  EXPECT_TRUE(duo.On(CombatDuo::SHOOTER, [&] { return projectile->Moves(); })) << "it flies on, slower";
+  EXPECT_EQ(duo.On(CombatDuo::SHOOTER, [&] { return robot->Model()->currentHealth.Get(); }), health);
+  duo.WaitFor([&] { return duo.On(CombatDuo::SHOOTER, [&] { return !projectile->GetSceneObject().ActiveSelf(); }); },
+              "back in the pool after its shrink", 1);
+  EXPECT_EQ(duo.RobotKills(CombatDuo::SHOOTER), 0);
 }
 
 TEST(RobotEnemyTest, TwoProjectilesStrikingAOnePointRobotInOneStepMakeOneKill) {
