@@ -67,6 +67,26 @@ TEST(TurretShootingTest, AStepThatWouldLeaveTheConeIsDroppedWholeAndInvertedAimT
   }
 }
 
+TEST(TurretShootingTest, ARecentreTurnsTheTurretBackInItsRealTimeEvenWithTheGameStoppedAndHoldsOffTheTilt) {
+  CombatDuo duo;
+  auto turret = duo.Find<FPSController>(CombatDuo::SHOOTER);
+  duo.On(CombatDuo::SHOOTER, [&] {
+    turret->GetTransform().SetLocalEulerAngles({0, 40, 0});
+    turret->xInput->SetValue(1);
+    platform::Device::Current().GetTime().SetTimeScale(0);
+    turret->OnRecenterGesture();
+  });
+  duo.StepFor(0.15);
+  EXPECT_TRUE(duo.On(CombatDuo::SHOOTER, [&] { return turret->ReCentering(); }));
+  EXPECT_LT(duo.TurretYaw(CombatDuo::SHOOTER), 40) << "turning back, the tilt held off";
+  const double start = duo.harness->Now() - 0.15;
+  duo.WaitFor([&] { return duo.On(CombatDuo::SHOOTER, [&] { return !turret->ReCentering(); }); }, "the recentre's end",
+              1);
+  EXPECT_NEAR(duo.harness->Now() - start, 0.3, 0.05);
+  EXPECT_NEAR(duo.TurretYaw(CombatDuo::SHOOTER), 0, 2);
+  duo.On(CombatDuo::SHOOTER, [&] { platform::Device::Current().GetTime().SetTimeScale(1); });
+}
+
 TEST(TurretShootingTest, HoldingTheButtonFiresAtTheRateWithProjectilesOnlyOnTheShooterAndPinkFlashesOnTheDriver) {
   CombatDuo duo;
   std::vector<std::int64_t> shotFrames;
