@@ -1,10 +1,28 @@
 #pragma once
 
-#include "platform/engine/Component.h"
+#include <string>
+#include <vector>
 
-// The explosion effects of the live run, moved back at the world speed.
+#include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Vector3.h"
+
+// The explosions of destroyed enemies, shown on each device and moved back with the road.
 class ExplosionsManager : public platform::Component {
  public:
-  float _speed = 0;
+  float _speed = 0;  // road speed, units per second
   bool _paused = true;
+
+  // Not while paused.
+  void SpawnExplosion(platform::Vector3 position, const std::string& explosionPrefab);
+
+  const std::vector<platform::Ref<platform::SceneObject>>& InstantiatedExplosions() const {
+    return _instantiatedExplosions;
+  }
+
+  void Update() override;
+
+ private:
+  std::vector<platform::Ref<platform::SceneObject>> _instantiatedExplosions;
 };

@@ -1,15 +1,120 @@
 #include "combat/FPSController.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "app/common/Utils.h"
 #include "combat/AutomaticRifle.h"
+#include "online/PlayersManager.h"
+#include "platform/engine/Device.h"
+#include "platform/engine/DeviceLocal.h"
+#include "platform/engine/Quaternion.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Time.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/room/ReplicatedTransform.h"
 
-void FPSController::StartGameplay(const platform::Ref<AutomaticRifle>& rifle) {
-  _automaticRifle = rifle;
+namespace {
+platform::DeviceLocal<platform::Ref<FPSController>> firstInstance;
 }
 
-void FPSController::Pause(bool paused) {
-  _paused = paused;
+platform::Ref<FPSController> FPSController::instance() {
+  return firstInstance.Get();
 }
 
-void FPSController::StopShooting() {}
+void FPSController::Awake() {
+  _realtimeTransform = GetComponent<platform::room::ReplicatedTransform>();
+  if (!firstInstance.Get()) firstInstance.Get() = platform::Ref<FPSController>::FromThis(this);
+}
 
-void FPSController::RequestOwnerShip() {}
+void FPSController::OnDestroy() {
+  if (firstInstance.Get().Get() == this) firstInstance.Get() = {};
+}
+
+void FPSController::StartGameplay(const platform::Ref<AutomaticRifle>& automaticRifle) {
+  SetAutomaticRifle(automaticRifle);
+  ResetRotation();
+  ReadAimSettings();
+}
+
+void FPSController::ReadAimSettings() {
+  const platform::Prefs& prefs = platform::Prefs::Current();
+  constexpr float ABSENT = std::numeric_limits<float>::lowest();
+  float fraction = prefs.GetFloat(SHOOTING_SENSITIVITY, ABSENT);
+  // A stored fraction outside the gauge is not the player's.
+  if (fraction == ABSENT || !(fraction >= 0 && fraction <= 1)) fraction = DEFAULT_SENSITIVITY_FRACTION;
+  _shootingSensitivity = Utils::Denormalize(fraction, _minShootingSensitivityValue, _maxShootingSensitivityValue);
+  _invertedShooting = prefs.GetInt(INVERTED_SHOOTING, 0) == 1;
+}
+
+void FPSController::SetAutomaticRifle(const platform::Ref<AutomaticRifle>& automaticRifle) {
+  _automaticRifle = automaticRifle;
+}
+
+void FPSController::Pause(bool value) {
+  _paused = value;
+  if (value) StopShooting();
+}
+
+void FPSController::StartShooting() {
+  if (_automaticRifle) _automaticRifle->SetShooting(true);
+}
+
+void FPSController::StopShooting() {
+  if (_automaticRifle) _automaticRifle->SetShooting(false);
+}
+
+void FPSController::ResetRotation() {
+  GetTransform().SetLocalRotation(platform::Quaternion::Identity());
+}
+
+void FPSController::OnSwitch() {
+  ResetRotation();
+}
+
+void FPSController::RequestOwnerShip() {
+  if (_realtimeTransform) _realtimeTransform->SetOwnership();
+}
+
+void FPSController::OnRecenterGesture() {
+  if (PlayersManager::Instance().IsLocalPlayerShooter()) StartRoutine(RecenterAimCoroutine());
+}
+
+void FPSController::Update() {
+  if (_paused || _reCentering || !PlayersManager::Instance().IsLocalPlayerShooter()) return;
+  RotateBody();
+}
+
+void FPSController::RotateBody() {
+  float input = xInput ? xInput->Value() : 0;
+  if (_invertedShooting) input = -input;
+  // A step per frame, not per second.
+  const float step = ClampedInput(input * _shootingSensitivity);
+  auto& transform = GetTransform();
+  transform.SetLocalRotation(transform.LocalRotation() * platform::Quaternion::AngleAxis(step, {0, 1, 0}));
+}
+
+float FPSController::ClampedInput(float step) const {
+  float angle = GetTransform().LocalEulerAngles().y + step;
+  if (angle > 180) angle -= 360;
+  // A step that would cross the edge is dropped, not shortened.
+  return angle > viewAngleSize || angle < -viewAngleSize ? 0 : step;
+}
+
+platform::Routine FPSController::RecenterAimCoroutine() {
+  _reCentering = true;
+  const platform::Vector3 kept = GetTransform().EulerAngles();
+  const float rate = 1 / reCenteringDuration;
+  float elapsed = 0;
+  while (true) {
+    const float yaw = GetTransform().EulerAngles().y;
+    float delta = std::fmod(0 - yaw + 360.0f, 360.0f);
+    if (delta > 180) delta -= 360;
+    GetTransform().SetEulerAngles({kept.x, yaw + std::clamp(elapsed, 0.0f, 1.0f) * delta, kept.z});
+    co_await platform::NextFrame{};
+    elapsed += platform::Device::Current().GetTime().UnscaledDeltaTime() * rate;
+    if (elapsed >= 1) break;
+  }
+  _reCentering = false;
+}

@@ -12,6 +12,13 @@ class SegmentObjective {
   ObjectiveTypeEnum _objectiveType = ObjectiveTypeEnum::Kill;
   // Empty or white space: no wave.
   std::string _enemyPrefabName;
+  // Append the colour's name to the template name.
+  bool _alterColorEnemyPrefabNameWithColor = false;
+  float _minSpawnDelay = 0;  // seconds
+  float _maxSpawnDelay = 0;
+  float _spawnOffsetBehindCar = 0;
+  // 0: no spawn limit.
+  int _maxSpawnedEnemiesAmount = 0;
   // "The objective required amount to be completed"
   int _requiredAmount = 0;
   // "The block (challenge) index WE ARRIVE at that will start spawning enemies"
@@ -21,6 +28,11 @@ class SegmentObjective {
 
   ObjectiveTypeEnum ObjectiveType() const { return _objectiveType; }
   const std::string& EnemyPrefabName() const { return _enemyPrefabName; }
+  bool AlterColorEnemyPrefabNameWithColor() const { return _alterColorEnemyPrefabNameWithColor; }
+  float MinSpawnDelay() const { return _minSpawnDelay; }
+  float MaxSpawnDelay() const { return _maxSpawnDelay; }
+  float SpawnOffsetBehindCar() const { return _spawnOffsetBehindCar; }
+  int MaxSpawnedEnemiesAmount() const { return _maxSpawnedEnemiesAmount; }
   int RequiredAmount() const { return _requiredAmount; }
   int BlockIndexToStartSpawnEnemies() const { return _blockIndexToStartSpawnEnemies - 1; }
   int BlockIndexToForcePinataToLeave() const { return _blockIndexToForcePinataToLeave - 1; }
@@ -30,6 +42,11 @@ class SegmentObjective {
     v("name", name);
     v("objectiveType", _objectiveType);
     v("enemyPrefabName", _enemyPrefabName);
+    v("alterColorEnemyPrefabNameWithColor", _alterColorEnemyPrefabNameWithColor);
+    v("minSpawnDelay", _minSpawnDelay);
+    v("maxSpawnDelay", _maxSpawnDelay);
+    v("spawnOffsetBehindCar", _spawnOffsetBehindCar);
+    v("maxSpawnedEnemiesAmount", _maxSpawnedEnemiesAmount);
     v("requiredAmount", _requiredAmount);
     v("blockIndexToStartSpawnEnemies", _blockIndexToStartSpawnEnemies);
     v("blockIndexToForcePinataToLeave", _blockIndexToForcePinataToLeave);

@@ -8,6 +8,7 @@
 #include "combat/CamerasController.h"
 #include "combat/CarController.h"
 #include "combat/EnemiesController.h"
+#include "combat/EnemyRobot.h"
 #include "combat/ExplosionsManager.h"
 #include "combat/FPSController.h"
 #include "combat/GyroData.h"
@@ -50,6 +51,13 @@ void GameplayController::Init(DebugCanvasHandler& debugCanvasHandler) {
   _segmentsManager->OnPlayerEnterSegment.Subscribe(this, &GameplayController::OnPlayerEnterSegment);
   _gameplayRealtimeData->OnImpulseShakeChangedFromNetworkEvent.Subscribe(
       this, &GameplayController::OnImpulseShakeChangedFromNetworkEvent);
+  _inGameUIController->OnShootButtonStateChangedEvent.Subscribe(this, &GameplayController::OnShootButtonStateChanged);
+  AutomaticRifle::OnIsShootingChanged().Subscribe(this, &GameplayController::OnIsShootingChanged);
+  _gameplayRealtimeData->OnIsShootingChangedEvent.Subscribe(this, &GameplayController::OnIsShootingChanged);
+  _enemiesController->OnEnemyKilledEvent.Subscribe(this, &GameplayController::OnEnemyKilled);
+  _enemiesController->OnSpawnExplosionRequestEvent.Subscribe(this, &GameplayController::OnSpawnExplosionRequest);
+  _segmentsManager->OnStartSpawnEnemiesEvent.Subscribe(this, &GameplayController::OnStartSpawnEnemies);
+  _segmentsManager->OnStopSpawningEnemiesEvent.Subscribe(this, &GameplayController::OnStopSpawningEnemies);
 }
 
 void GameplayController::StartGame(bool isLocalPlayerRoomOwner, bool isJoiningGame, const std::string& debugFrom) {
@@ -383,4 +391,37 @@ void GameplayController::OnOneByOneEnemiesCheatToggle(bool on) {
 void GameplayController::CopyEnemiesCheats() {
   OnNoEnemiesCheatToggle(_debugCanvasHandler->NoEnemiesToggleValue());
   OnOneByOneEnemiesCheatToggle(_debugCanvasHandler->OneByOneEnemiesToggleValue());
+}
+
+void GameplayController::OnShootButtonStateChanged(bool pressed) {
+  if (pressed) {
+    _FPSController->StartShooting();
+  } else {
+    _FPSController->StopShooting();
+  }
+}
+
+void GameplayController::OnIsShootingChanged(bool firing) {
+  if (PlayersManager::Instance().IsLocalPlayerShooter()) {
+    _gameplayRealtimeData->SetIsShooting(firing);
+  } else if (_playerCar && _playerCar->_automaticRifleController) {
+    _playerCar->_automaticRifleController->SetShooting(firing);
+  }
+}
+
+void GameplayController::OnEnemyKilled(platform::Ref<Enemy> enemy) {
+  _segmentsManager->OnEnemyKilled();
+  if (dynamic_cast<EnemyRobot*>(enemy.Get())) _gameplayRealtimeData->AddCurrentGameRobotKillCount(1);
+}
+
+void GameplayController::OnSpawnExplosionRequest(platform::Vector3 position, const std::string& explosionPrefab) {
+  _explosionsManager->SpawnExplosion(position, explosionPrefab);
+}
+
+void GameplayController::OnStartSpawnEnemies(const SegmentObjective& objective, PlayerColor color) {
+  _enemiesController->StartSpawningEnemies(objective, color);
+}
+
+void GameplayController::OnStopSpawningEnemies() {
+  _enemiesController->OnStopSpawningEnemies();
 }

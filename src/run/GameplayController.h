@@ -3,12 +3,14 @@
 #include <memory>
 #include <string>
 
+#include "app/common/PlayerColor.h"
 #include "online/QyrPlayerStateEnum.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Vector3.h"
 #include "run/GameplayRealtimeModel.h"
 
 class CamerasController;
@@ -17,6 +19,7 @@ class CutsceneIntroManager;
 class DebugCanvasHandler;
 class DuoToBeatController;
 class EnemiesController;
+class Enemy;
 class ExplosionsManager;
 class FPSController;
 class GameplayRealtimeData;
@@ -30,6 +33,7 @@ class SegmentsManager;
 class SwitchController;
 class TutorialManager;
 struct GarageCarConfigs;
+class SegmentObjective;
 
 // The run's single controller, driven by the app controller: starts a run up to play (world scene, the
 // shared car, intro, synchronised start, joining a run under way) and pauses it. It has no per-frame
@@ -112,6 +116,14 @@ class GameplayController : public platform::Component {
   void OnNoEnemiesCheatToggle(bool on);
   void OnOneByOneEnemiesCheatToggle(bool on);
   void CopyEnemiesCheats();
+  void OnShootButtonStateChanged(bool pressed);
+  // The shooter's rifle flag and its shared copy: the shooter writes it, the other device mirrors it.
+  void OnIsShootingChanged(bool firing);
+  // A kill on the shooter's device: the road's wave count, then the run's count of its kind.
+  void OnEnemyKilled(platform::Ref<Enemy> enemy);
+  void OnSpawnExplosionRequest(platform::Vector3 position, const std::string& explosionPrefab);
+  void OnStartSpawnEnemies(const SegmentObjective& objective, PlayerColor color);
+  void OnStopSpawningEnemies();
 
   platform::Ref<LandscapeController> _landscapeController;
   platform::Ref<GlobalSpeedManager> _globalSpeedManager;

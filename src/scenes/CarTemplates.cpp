@@ -8,6 +8,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "progression/GarageCarConfigs.h"
+#include "scenes/CombatTemplates.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ void BuildCar(SceneObject& root) {
   auto rifleObject = SceneObject::Create("Rifle", self);
   rifleObject->GetTransform().SetLocalPosition({0, 1.6f, -0.4f});
   auto rifle = rifleObject->AddComponent<AutomaticRifle>();
+  DressRifle(*rifleObject, LoadCombatConfig());
 
   // The switch camera's flight: from the turret (the shooter's view) to behind the car (the driver's).
   auto path = SceneObject::Create("CameraPath", self)->AddComponent<platform::camerarig::WaypointPath>();

@@ -6,6 +6,7 @@
 #include "run/GameplayController.h"
 #include "scenes/AppScene.h"
 #include "scenes/CarTemplates.h"
+#include "scenes/CombatTemplates.h"
 #include "scenes/OnlineTemplates.h"
 #include "scenes/RoadTemplates.h"
 
@@ -26,4 +27,5 @@ void RegisterGameContent(platform::Engine& engine) {
   RegisterOnlineTemplates(engine);
   RegisterCarTemplates(engine, GarageCarConfigs::LoadDefault());
   RegisterRoadTemplates(engine);
+  RegisterCombatTemplates(engine, LoadCombatConfig());
 }

@@ -17,7 +17,10 @@
 #include "platform/camerarig/VirtualCamera.h"
 #include "platform/engine/AnimationCurve.h"
 #include "platform/engine/Quaternion.h"
+#include "platform/gameevents/GameEventRegistry.h"
 #include "platform/render/Camera.h"
+#include "platform/room/ReplicatedTransform.h"
+#include "platform/ui/Canvas.h"
 #include "progression/GarageCarConfigs.h"
 #include "run/CutsceneIntroManager.h"
 #include "run/DuoToBeatController.h"
@@ -29,10 +32,12 @@
 #include "run/LandscapeController.h"
 #include "run/SwitchController.h"
 #include "run/TutorialManager.h"
+#include "scenes/CombatTemplates.h"
 #include "scenes/RoadObjects.h"
 #include "scenes/SceneConfig.h"
 #include "scenes/SceneViews.h"
 #include "scenes/ScreenShakesConfig.h"
+#include "scenes/UiBuild.h"
 
 namespace {
 
@@ -40,6 +45,8 @@ using platform::Ref;
 using platform::SceneObject;
 using platform::camerarig::VirtualCamera;
 
+// The shooter's turn input, written by the tilt reader.
+constexpr const char* SHOOTER_INPUT_VARIABLE = "ShooterInputOnX";
 // Above the driver's and shooter's cameras, so that it shows while it is enabled.
 constexpr int CUTSCENE_CAMERA_PRIORITY = 20;
 constexpr int SWITCH_CAMERA_PRIORITY = 15;
@@ -152,8 +159,20 @@ Ref<GameplayController> BuildRunObjects(const Ref<SceneObject>& parent, const Re
   auto gyro = SceneObject::Create("Gyro", root);
   gameplay->_gyroData = gyro->AddComponent<GyroData>();
   gyro->SetActive(false);
-  gameplay->_FPSController = SceneObject::Create("Turret", root)->AddComponent<FPSController>();
+  auto turret = SceneObject::Create("Turret", root);
+  auto turretTransform = turret->AddComponent<platform::room::ReplicatedTransform>();
+  turretTransform->viewId = TURRET_VIEW;
+  turretTransform->syncPosition = false;
+  gameplay->_FPSController = turret->AddComponent<FPSController>();
+  gameplay->_FPSController->xInput =
+      &platform::gameevents::GameEventRegistry::Current().GetVariable<platform::gameevents::FloatVariable>(
+          SHOOTER_INPUT_VARIABLE);
+  const CombatConfig combat = LoadCombatConfig();
+  gameplay->_FPSController->_minShootingSensitivityValue = combat.minShootingSensitivityValue;
+  gameplay->_FPSController->_maxShootingSensitivityValue = combat.maxShootingSensitivityValue;
   gameplay->_enemiesController = SceneObject::Create("Enemies", root)->AddComponent<EnemiesController>();
+  gameplay->_enemiesController->viewId = ENEMIES_CONTROLLER_VIEW;
+  gameplay->_enemiesController->_availableEnemies = AvailableEnemies(combat);
   gameplay->_explosionsManager = SceneObject::Create("Explosions", root)->AddComponent<ExplosionsManager>();
   gameplay->_projectilesRoot = SceneObject::Create("Projectiles", root);
 
@@ -168,8 +187,12 @@ Ref<GameplayController> BuildRunObjects(const Ref<SceneObject>& parent, const Re
   readyGo->_readyGoDuration = config._readyGoDuration;
   gameplay->_introManager = readyGo;
 
-  auto hud = SceneObject::Create("InGameUI", root);
+  auto hud = UiBuild::Rect("InGameUI", root);
+  hud->AddComponent<platform::ui::Canvas>();
   gameplay->_inGameUIController = hud->AddComponent<InGameUIController>();
+  auto shoot = UiBuild::Button("ShootButton", hud, {0.85f, 0.2f}, {260, 260}, "Shoot");
+  shoot->GetSceneObject().SetActive(false);
+  gameplay->_inGameUIController->_shootButton = shoot;
   gameplay->_duoToBeatController = SceneObject::Create("DuoToBeat", hud)->AddComponent<DuoToBeatController>();
 
   gameplay->_maximumTutoCoins = config._maximumTutoCoins;

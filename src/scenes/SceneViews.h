@@ -6,3 +6,5 @@
 inline constexpr std::uint32_t GAMEPLAY_REALTIME_DATA_VIEW = 1;
 inline constexpr std::uint32_t GLOBAL_SPEED_VIEW = 2;
 inline constexpr std::uint32_t SEGMENTS_MANAGER_VIEW = 3;
+inline constexpr std::uint32_t TURRET_VIEW = 4;
+inline constexpr std::uint32_t ENEMIES_CONTROLLER_VIEW = 5;

@@ -1,0 +1,220 @@
+#include "scenes/CombatTemplates.h"
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "combat/AutomaticRifle.h"
+#include "combat/EnemyRobot.h"
+#include "combat/EnemyRobotRealtimeModelHandler.h"
+#include "combat/EnemyShield.h"
+#include "combat/ParticleSystemDestroyer.h"
+#include "combat/Projectile2.h"
+#include "platform/camerarig/ImpulseSource.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/render/Animator.h"
+#include "platform/render/AnimatorController.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Shader.h"
+#include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/room/ReplicatedTransform.h"
+#include "scenes/SceneConfig.h"
+
+namespace {
+
+using platform::Ref;
+using platform::SceneObject;
+using platform::render::ParticleSystem;
+using platform::render::ParticleSystemConfig;
+
+constexpr const char* BLUE_PROJECTILE = "BlueProjectile";
+constexpr const char* PINK_PROJECTILE = "PinkProjectile";
+constexpr const char* HIT_CORRECT = "HitCorrect";
+constexpr const char* HIT_WRONG = "HitWrong";
+constexpr const char* HIT_DECOR = "HitDecor";
+constexpr const char* ROBOT = "R";
+constexpr const char* ROBOT_EXPLOSION = "RobotExplosion";
+constexpr float MUZZLE_FLASH_SECONDS = 0.05f;
+constexpr float HIT_EFFECT_SECONDS = 0.3f;
+constexpr platform::Vector3 ROBOT_SIZE{1.2f, 1.6f, 1.2f};
+
+ParticleSystemConfig Burst(const std::string& name, float seconds) {
+  ParticleSystemConfig config;
+  config.name = name;
+  config.main.duration = seconds;
+  config.main.loop = false;
+  config.main.startLifetime = seconds;
+  config.main.playOnAwake = false;
+  config.emission.rateOverTime = 0;
+  config.emission.bursts = {platform::render::ParticleBurst{.minCount = 8, .maxCount = 8}};
+  return config;
+}
+
+void BuildProjectile(SceneObject& root, const CombatConfig& config) {
+  root.AddComponent<platform::physics::Rigidbody>();
+  root.AddComponent<platform::physics::SphereCollider>()->radius = 0.15f;
+  ParticleSystemConfig trail;
+  trail.name = "Trail";
+  trail.main.startLifetime = 0.2f;
+  trail.emission.rateOverTime = 30;
+  root.AddComponent<ParticleSystem>()->Configure(trail);
+  auto projectile = root.AddComponent<Projectile2>();
+  projectile->_speed = config.projectileSpeed;
+  projectile->_deactivateAfter = config.projectileDeactivateAfter;
+  projectile->_speedAfterBouncing = config.projectileSpeedAfterBouncing;
+  projectile->_projectileFadeOutTime = config.projectileFadeOutTime;
+  projectile->_hitCorrectPrefab = HIT_CORRECT;
+  projectile->_hitWrongPrefab = HIT_WRONG;
+  projectile->_hitDecorPrefab = HIT_DECOR;
+  projectile->_projectileFadeOutCurve = platform::AnimationCurve::Linear(0, 0, 1, 1);
+}
+
+Ref<ParticleSystem> MuzzleFlash(const std::string& name, SceneObject& gun) {
+  auto flash = SceneObject::Create(name, Ref<SceneObject>::FromThis(&gun))->AddComponent<ParticleSystem>();
+  // Over before the next shot, so that every shot flashes anew.
+  flash->Configure(Burst(name, MUZZLE_FLASH_SECONDS));
+  return flash;
+}
+
+std::shared_ptr<const platform::render::Shader> RobotShader() {
+  return std::make_shared<platform::render::Shader>(platform::render::Shader{
+      "Qyr/Robot", {{EnemyRobot::OFF_OR_ON}, {EnemyRobot::COLORIZE_STRENGTH}, {EnemyRobot::HIT}}});
+}
+
+std::shared_ptr<const platform::render::AnimatorController> RobotAnimator() {
+  auto controller = std::make_shared<platform::render::AnimatorController>();
+  controller->name = "Robot";
+  using platform::render::AnimatorParameterType;
+  controller->parameters = {{.name = EnemyRobot::RESET_TRIGGER, .type = AnimatorParameterType::Trigger},
+                            {.name = EnemyRobot::START_CLOSING, .type = AnimatorParameterType::Trigger}};
+  platform::render::AnimatorLayer layer;
+  layer.name = "Base";
+  layer.states = {
+      {.name = "Open", .loop = true}, {.name = "Closing", .length = 0.5f}, {.name = "Closed", .loop = true}};
+  layer.transitions = {{.to = "Open", .conditions = {{.parameter = EnemyRobot::RESET_TRIGGER}}},
+                       {.from = "Open", .to = "Closing", .conditions = {{.parameter = EnemyRobot::START_CLOSING}}},
+                       {.from = "Closing", .to = "Closed", .hasExitTime = true}};
+  controller->layers = {layer};
+  return controller;
+}
+
+// The robot; its look (the body's material) is its colour variant's, not its hit colour.
+void BuildRobot(SceneObject& root, const CombatConfig& config, const std::string& look) {
+  const auto self = Ref<SceneObject>::FromThis(&root);
+  root.AddComponent<platform::room::ReplicatedTransform>();
+  root.AddComponent<platform::physics::BoxCollider>()->size = ROBOT_SIZE;
+  root.AddComponent<platform::render::Animator>()->SetController(RobotAnimator());
+  root.AddComponent<EnemyRobotRealtimeModelHandler>();
+
+  auto body = SceneObject::Create("Body", self)->AddComponent<platform::render::SkinnedMeshRenderer>();
+  body->SetSharedMaterial(platform::render::Material::Create("Robot" + look, RobotShader()));
+
+  auto shieldObject = SceneObject::Create("Shield", self);
+  auto shield = shieldObject->AddComponent<EnemyShield>();
+  shield->shield = shieldObject->AddComponent<platform::render::MeshRenderer>();
+  shield->shield->SetSharedMaterial(platform::render::Material::Create(
+      "RobotShield", std::make_shared<platform::render::Shader>(platform::render::Shader{
+                         "Qyr/Shield", {{EnemyShield::ROTATION_X}, {EnemyShield::GAME_TIME}}})));
+  shield->ps = shieldObject->AddComponent<ParticleSystem>();
+  shield->ps->Configure(Burst("ShieldRipple", HIT_EFFECT_SECONDS));
+
+  auto robot = root.AddComponent<EnemyRobot>();
+  robot->_startingHealth = config.robotStartingHealth;
+  robot->_shield = shield;
+  robot->_roadBoundsOnX = config.robotRoadBoundsOnX;
+  robot->_YSpawnOffset = config.robotYSpawnOffset;
+  robot->_blinkingDuration = config.robotBlinkingDuration;
+  robot->_startBlinkInterval = config.robotStartBlinkInterval;
+  robot->_minimumBlinkInterval = config.robotMinimumBlinkInterval;
+  robot->_crashIntoPlayerDuration = config.robotCrashIntoPlayerDuration;
+  robot->_targetApproachOffset = config.robotTargetApproachOffset;
+  robot->_approachMovementDuration = config.robotApproachMovementDuration;
+  robot->_explosionPrefab = ROBOT_EXPLOSION;
+  robot->_meshRenderers = {body};
+  robot->_hitFeedBackSpeedRate = config.robotHitFeedBackSpeedRate;
+  robot->_scaleUpWhenHitFeedbackCurve = platform::AnimationCurve::EaseInOut(0, 0, 1, 1);
+  robot->_scaleDownWhenHitFeedbackCurve = platform::AnimationCurve::EaseInOut(0, 0, 1, 1);
+  const float peak = config.robotScaleWhenHitFeedback;
+  robot->_scaleWhenHitFeedback = {peak, peak, peak};
+  robot->_maxHitFeedBackColorizedStrength = config.robotMaxHitFeedBackColorizedStrength;
+}
+
+void RequirePositive(float value, const char* name) {
+  if (!(value > 0)) throw std::invalid_argument(std::string(name) + " must be positive");
+}
+
+}  // namespace
+
+void CombatConfig::Validate() const {
+  RequirePositive(baseFireRate, "baseFireRate");
+  if (poolSize < 0) throw std::invalid_argument("poolSize must not be negative");
+  if (!(maxShootingSensitivityValue >= minShootingSensitivityValue))
+    throw std::invalid_argument("maxShootingSensitivityValue must not be below minShootingSensitivityValue");
+  RequirePositive(projectileDeactivateAfter, "projectileDeactivateAfter");
+  RequirePositive(projectileFadeOutTime, "projectileFadeOutTime");
+  if (robotStartingHealth < 1) throw std::invalid_argument("robotStartingHealth must be at least 1");
+  if (robotRoadBoundsOnX < 0) throw std::invalid_argument("robotRoadBoundsOnX must not be negative");
+  RequirePositive(robotStartBlinkInterval, "robotStartBlinkInterval");
+  RequirePositive(robotCrashIntoPlayerDuration, "robotCrashIntoPlayerDuration");
+  RequirePositive(robotApproachMovementDuration, "robotApproachMovementDuration");
+  RequirePositive(robotHitFeedBackSpeedRate, "robotHitFeedBackSpeedRate");
+  RequirePositive(explosionDuration, "explosionDuration");
+}
+
+CombatConfig LoadCombatConfig() {
+  return LoadSceneConfig<CombatConfig>(VANTREL_DATA_DIR "/combat.json");
+}
+
+void RegisterCombatTemplates(platform::Engine& engine, const CombatConfig& config) {
+  for (const char* projectile : {BLUE_PROJECTILE, PINK_PROJECTILE})
+    engine.RegisterTemplate(projectile, [config](SceneObject& root) { BuildProjectile(root, config); });
+  for (const char* effect : {HIT_CORRECT, HIT_WRONG, HIT_DECOR}) {
+    engine.RegisterTemplate(effect, [effect](SceneObject& root) {
+      root.AddComponent<ParticleSystem>()->Configure(Burst(effect, HIT_EFFECT_SECONDS));
+    });
+  }
+  for (const auto& enemy : AvailableEnemies(config)) {
+    const std::string look = enemy.name.substr(std::string(ROBOT).size());
+    engine.RegisterTemplate(enemy.name, [config, look](SceneObject& root) { BuildRobot(root, config, look); });
+  }
+  engine.RegisterTemplate(ROBOT_EXPLOSION, [config](SceneObject& root) {
+    auto burst = Burst(ROBOT_EXPLOSION, config.explosionDuration);
+    burst.main.playOnAwake = true;
+    root.AddComponent<ParticleSystem>()->Configure(burst);
+    root.AddComponent<ParticleSystemDestroyer>();
+  });
+}
+
+std::vector<EnemiesController::AvailableEnemy> AvailableEnemies(const CombatConfig& config) {
+  std::vector<EnemiesController::AvailableEnemy> enemies;
+  for (const std::string suffix : {"", "Blue", "Pink"})
+    enemies.push_back({std::string(ROBOT) + suffix, config.robotRoadBoundsOnX, config.robotYSpawnOffset});
+  return enemies;
+}
+
+void DressRifle(SceneObject& gun, const CombatConfig& config) {
+  gun.SetTag(AutomaticRifle::GUN_BARREL_TAG);
+  gun.AddComponent<platform::camerarig::ImpulseSource>();
+  auto rifle = gun.GetComponent<AutomaticRifle>();
+  rifle->_blueProjectile = BLUE_PROJECTILE;
+  rifle->_pinkProjectile = PINK_PROJECTILE;
+  rifle->blueMuzzleFlashPlayerShooter = MuzzleFlash("BlueMuzzleFlash", gun);
+  rifle->pinkMuzzleFlashPlayerShooter = MuzzleFlash("PinkMuzzleFlash", gun);
+  rifle->baseFireRate = config.baseFireRate;
+  rifle->poolSize = config.poolSize;
+  auto controller = std::make_shared<platform::render::AnimatorController>();
+  controller->name = "Rifle";
+  platform::render::AnimatorLayer layer;
+  layer.name = "Base";
+  layer.states = {{.name = "Idle", .loop = true}, {.name = AutomaticRifle::SHOOT_BULLET_STATE, .length = 0.1f}};
+  layer.transitions = {{.from = AutomaticRifle::SHOOT_BULLET_STATE, .to = "Idle", .hasExitTime = true}};
+  controller->layers = {layer};
+  rifle->animator = gun.AddComponent<platform::render::Animator>();
+  rifle->animator->SetController(controller);
+}

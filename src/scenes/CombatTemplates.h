@@ -1,0 +1,69 @@
+#pragma once
+
+#include "combat/EnemiesController.h"
+
+namespace platform {
+class Engine;
+class SceneObject;
+}  // namespace platform
+
+// The editor values of the rifle, its projectiles and the robots (data/combat.json).
+struct CombatConfig {
+  float baseFireRate = 10;  // shots per second
+  int poolSize = 20;
+  // Degrees of turret yaw per frame per unit of turn input, at the gauge's two ends.
+  float minShootingSensitivityValue = 1;
+  float maxShootingSensitivityValue = 5;
+  float projectileSpeed = 60;           // units per second
+  float projectileDeactivateAfter = 2;  // seconds
+  float projectileSpeedAfterBouncing = 20;
+  float projectileFadeOutTime = 0.3f;
+  int robotStartingHealth = 3;
+  int robotRoadBoundsOnX = 4;
+  float robotYSpawnOffset = 0.5f;
+  float robotBlinkingDuration = 2;  // seconds
+  float robotStartBlinkInterval = 0.4f;
+  float robotMinimumBlinkInterval = 0.1f;
+  float robotCrashIntoPlayerDuration = 0.6f;
+  float robotTargetApproachOffset = -8;  // world z
+  float robotApproachMovementDuration = 3;
+  float robotHitFeedBackSpeedRate = 0.2f;
+  float robotScaleWhenHitFeedback = 1.2f;  // uniform scale at the feedback's peak
+  float robotMaxHitFeedBackColorizedStrength = 1;
+  float explosionDuration = 1;  // seconds
+
+  template <class V>
+  void Members(V& v) {
+    v("baseFireRate", baseFireRate);
+    v("poolSize", poolSize);
+    v("minShootingSensitivityValue", minShootingSensitivityValue);
+    v("maxShootingSensitivityValue", maxShootingSensitivityValue);
+    v("projectileSpeed", projectileSpeed);
+    v("projectileDeactivateAfter", projectileDeactivateAfter);
+    v("projectileSpeedAfterBouncing", projectileSpeedAfterBouncing);
+    v("projectileFadeOutTime", projectileFadeOutTime);
+    v("robotStartingHealth", robotStartingHealth);
+    v("robotRoadBoundsOnX", robotRoadBoundsOnX);
+    v("robotYSpawnOffset", robotYSpawnOffset);
+    v("robotBlinkingDuration", robotBlinkingDuration);
+    v("robotStartBlinkInterval", robotStartBlinkInterval);
+    v("robotMinimumBlinkInterval", robotMinimumBlinkInterval);
+    v("robotCrashIntoPlayerDuration", robotCrashIntoPlayerDuration);
+    v("robotTargetApproachOffset", robotTargetApproachOffset);
+    v("robotApproachMovementDuration", robotApproachMovementDuration);
+    v("robotHitFeedBackSpeedRate", robotHitFeedBackSpeedRate);
+    v("robotScaleWhenHitFeedback", robotScaleWhenHitFeedback);
+    v("robotMaxHitFeedBackColorizedStrength", robotMaxHitFeedBackColorizedStrength);
+    v("explosionDuration", explosionDuration);
+  }
+  // Throws std::invalid_argument naming the bad value.
+  void Validate() const;
+};
+
+CombatConfig LoadCombatConfig();
+// The turret's projectiles and their effects, the robot "R" and its colour variants, and their explosion.
+void RegisterCombatTemplates(platform::Engine& engine, const CombatConfig& config);
+// Gives the car's gun object its rifle's editor data: templates, muzzle flashes, animator and recoil.
+void DressRifle(platform::SceneObject& gun, const CombatConfig& config);
+// The enemy templates a spawn order may name, with their spawn bands.
+std::vector<EnemiesController::AvailableEnemy> AvailableEnemies(const CombatConfig& config);

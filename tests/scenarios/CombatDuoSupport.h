@@ -1,0 +1,112 @@
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "combat/AutomaticRifle.h"
+#include "combat/EnemiesController.h"
+#include "combat/EnemyRobot.h"
+#include "combat/ExplosionsManager.h"
+#include "combat/FPSController.h"
+#include "combat/Projectile2.h"
+#include "combat/SegmentObjective.h"
+#include "online/LobbyManager.h"
+#include "platform/gameevents/GameEventRegistry.h"
+#include "platform/render/ParticleSystem.h"
+#include "run/RunDuoSupport.h"
+
+namespace combat::testing {
+
+inline SegmentObjective RobotWave(const std::string& name, bool alter, int cap) {
+  SegmentObjective wave;
+  wave._enemyPrefabName = name;
+  wave._alterColorEnemyPrefabNameWithColor = alter;
+  wave._minSpawnDelay = 0.1f;
+  wave._maxSpawnDelay = 0.2f;
+  wave._spawnOffsetBehindCar = 20;
+  wave._maxSpawnedEnemiesAmount = cap;
+  return wave;
+}
+
+// A run under way between the room owner (device 0), who drives in blue, and the guest (device 1), who
+// shoots in pink.
+struct CombatDuo : run::testing::RunDuo {
+  static constexpr int DRIVER = 0;
+  static constexpr int SHOOTER = 1;
+
+  CombatDuo()
+      : RunDuo([](int device, LobbyManager& lobby) {
+          if (device == DRIVER) lobby._forceLocalPlayerToRole = PlayerRole::Driving;
+        }) {
+    StartRun();
+    WaitFor([&] { return !Find<FPSController>(SHOOTER)->Paused() && !Find<FPSController>(DRIVER)->Paused(); },
+            "both turrets running");
+  }
+
+  // What the tilt reader writes on the shooter's device from the phone's turn rate.
+  void SetShooterInput(float value) {
+    On(SHOOTER, [&] { Find<FPSController>(SHOOTER)->xInput->SetValue(value); });
+  }
+  float TurretYaw(int device) {
+    return On(device, [&] {
+      float yaw = Find<FPSController>(device)->GetTransform().LocalEulerAngles().y;
+      return yaw > 180 ? yaw - 360 : yaw;
+    });
+  }
+  int ActiveProjectiles(int device) {
+    return On(device, [&] {
+      int active = 0;
+      platform::Device::Current().GetEngine().ForEachObject([&](platform::SceneObject& object) {
+        if (object.ActiveInHierarchy() && object.GetComponent<Projectile2>()) ++active;
+      });
+      return active;
+    });
+  }
+  EnemiesController& Enemies(int device) { return *Find<EnemiesController>(device); }
+  std::vector<platform::Ref<EnemyRobot>> Robots(int device) {
+    return On(device, [&] { return Enemies(device).GetSceneObject().GetComponentsInChildren<EnemyRobot>(true); });
+  }
+  // The driver's device orders the wave, as its road does at the wave's block.
+  void Order(const SegmentObjective& wave, PlayerColor color) {
+    On(DRIVER, [&] { Enemies(DRIVER).StartSpawningEnemies(wave, color); });
+  }
+  // Two robots of the pink shooter's colour, on both devices.
+  std::vector<platform::Ref<EnemyRobot>> SpawnPinkRobots() {
+    Order(RobotWave("R", true, 2), PlayerColor::Pink);
+    WaitFor([&] { return Robots(SHOOTER).size() == 2 && Robots(DRIVER).size() == 2; }, "two robots on both", 5);
+    return Robots(SHOOTER);
+  }
+  int RobotKills(int device) {
+    return On(device, [&] { return Shared(device).GetCurrentGameRobotKillCount(); });
+  }
+  int Explosions(int device) {
+    return On(device,
+              [&] { return static_cast<int>(Find<ExplosionsManager>(device)->InstantiatedExplosions().size()); });
+  }
+  // A projectile of the shooter's rifle set off a little in front of the robot, flying at it.
+  platform::Ref<Projectile2> FireAt(const platform::Ref<EnemyRobot>& robot, PlayerColor color = PlayerColor::Pink) {
+    return On(SHOOTER, [&] {
+      auto projectile = Car(SHOOTER)->_automaticRifleController->GetInactiveProjectile();
+      projectile->SetDamageColor(color);
+      const platform::Vector3 target = robot->GetTransform().Position();
+      projectile->GetTransform().SetPosition(target + platform::Vector3{0, 0, 3});
+      projectile->GetTransform().SetForward({0, 0, -1});
+      projectile->GetSceneObject().SetActive(true);
+      return projectile;
+    });
+  }
+
+  // Plays of the particle systems whose path ends with the name, since the device started.
+  int Flashes(int device, const std::string& name) {
+    return On(device, [&] {
+      const auto& plays = platform::render::ParticleSystem::PlayRecord();
+      return static_cast<int>(std::count_if(plays.begin(), plays.end(), [&](const auto& play) {
+        return play.path.size() >= name.size() &&
+               play.path.compare(play.path.size() - name.size(), name.size(), name) == 0;
+      }));
+    });
+  }
+};
+
+}  // namespace combat::testing
