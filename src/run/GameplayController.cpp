@@ -14,6 +14,7 @@
 #include "combat/SwitchCameraManager.h"
 #include "online/PlayersManager.h"
 #include "online/QyrRealtime.h"
+#include "online/UserDataManager.h"
 #include "platform/camerarig/WaypointPath.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Logger.h"
@@ -46,6 +47,7 @@ void GameplayController::Init(DebugCanvasHandler& debugCanvasHandler) {
   _globalSpeedManager->OnCurrentSpeedUpdateEvent.Subscribe(this, &GameplayController::OnCurrentSpeedUpdate);
   _gameplayRealtimeData->OnPauseStateChangedEvent.Subscribe(this, &GameplayController::OnPauseStateChanged);
   CarController::OnNewCarInstanciatedEvent().Subscribe(this, &GameplayController::OnNewCarInstantiated);
+  CarController::OnCollisionWithDamageSourceEvent().Subscribe(this, &GameplayController::OnCollisionWithDamageSource);
 }
 
 void GameplayController::StartGame(bool isLocalPlayerRoomOwner, bool isJoiningGame, const std::string& debugFrom) {
@@ -366,4 +368,15 @@ void GameplayController::OnOneByOneEnemiesCheatToggle(bool on) {
 void GameplayController::CopyEnemiesCheats() {
   OnNoEnemiesCheatToggle(_debugCanvasHandler->NoEnemiesToggleValue());
   OnOneByOneEnemiesCheatToggle(_debugCanvasHandler->OneByOneEnemiesToggleValue());
+}
+
+void GameplayController::OnCollisionWithDamageSource(const std::string& source) {
+  // The duo is named by its room guest's code.
+  const PlayFabUserData& user = *UserDataManager::userData;
+  std::string group = user.shortId;
+  if (user.pairedWith && user.pairedWith->isLocalPlayerRoomOwner) group = user.pairedWith->mateShortId;
+  const auto orNull = [](const std::optional<std::string>& name) { return name.value_or("null"); };
+  QyrAnalytics::DamageTaken(group, orNull(_segmentsManager->CurrentLoopName()),
+                            orNull(_segmentsManager->CurrentSegmentName()),
+                            orNull(_segmentsManager->CurrentBlockName()), source, _segmentsManager->DistanceTraveled());
 }

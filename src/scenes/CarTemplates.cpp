@@ -1,18 +1,78 @@
 #include "scenes/CarTemplates.h"
 
+#include <memory>
+
 #include "combat/AutomaticRifle.h"
+#include "combat/CarBlinker.h"
 #include "combat/CarController.h"
+#include "combat/CarHealth.h"
+#include "combat/CarMaterialDamageManager.h"
+#include "combat/GyroData.h"
+#include "combat/HalftoneCarColorSwapper.h"
+#include "combat/PlayerCarMaterialHolder.h"
+#include "combat/VFXDamageManager.h"
 #include "platform/camerarig/WaypointPath.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/gameevents/GameEventRegistry.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Shader.h"
 #include "progression/GarageCarConfigs.h"
 
 namespace {
 
 using platform::Ref;
 using platform::SceneObject;
+namespace render = platform::render;
+
+std::shared_ptr<const render::Shader> CarShader() {
+  using Type = render::ShaderPropertyType;
+  return std::make_shared<render::Shader>(render::Shader{"Qyr/HalftoneCar",
+                                                         {{"_TextureBlink"},
+                                                          {"_SweepTransition"},
+                                                          {"_StarsTransition"},
+                                                          {"_CleanOrDamaged"},
+                                                          {"_Transition"},
+                                                          {"_PlayerColorSwap"},
+                                                          {"_BorderColorSwap"},
+                                                          {"_GradientStartPosition", Type::Vector}}});
+}
+
+Ref<render::MeshRenderer> Mesh(const std::string& name, const Ref<SceneObject>& parent,
+                               const std::shared_ptr<const render::Shader>& shader) {
+  auto renderer = SceneObject::Create(name, parent)->AddComponent<render::MeshRenderer>();
+  renderer->SetSharedMaterial(render::Material::Create(name, shader));
+  return renderer;
+}
+
+Ref<render::ParticleSystem> Smoke(const std::string& name, const Ref<SceneObject>& parent, bool loop) {
+  render::ParticleSystemConfig config;
+  config.name = name;
+  config.main.duration = loop ? 1.0f : 1.5f;
+  config.main.loop = loop;
+  config.main.playOnAwake = false;
+  config.main.startLifetime = 0.8f;
+  config.emission.rateOverTime = loop ? 20.0f : 0.0f;
+  if (!loop) config.emission.bursts = {render::ParticleBurst{.minCount = 40, .maxCount = 40}};
+  auto system = SceneObject::Create(name, parent)->AddComponent<render::ParticleSystem>();
+  system->Configure(config);
+  return system;
+}
+
+// The part of the car operated by one role: the body by the driver, the turret by the shooter.
+void AddColorSwapper(const Ref<render::MeshRenderer>& part, PlayerRole operatedBy,
+                     const Ref<PlayerCarMaterialHolder>& holder, const Ref<SceneObject>& turretBase) {
+  auto swapper = part->GetSceneObject().AddComponent<HalftoneCarColorSwapper>();
+  swapper->operatedBy = operatedBy;
+  swapper->meshRenderer = part;
+  swapper->carMaterialHolder = holder;
+  swapper->matInfos = {{0, 1}};
+  swapper->turretBase = turretBase;
+}
 
 void BuildCar(SceneObject& root) {
   // Moved by code, never by the physics; its trigger meets the road's coins and obstacles.
@@ -23,16 +83,49 @@ void BuildCar(SceneObject& root) {
   box->size = {2, 1.5f, 4};
 
   const auto self = Ref<SceneObject>::FromThis(&root);
-  auto rifleObject = SceneObject::Create("Rifle", self);
-  rifleObject->GetTransform().SetLocalPosition({0, 1.6f, -0.4f});
+  const auto shader = CarShader();
+  auto body = Mesh("Body", self, shader);
+  auto turretBase = SceneObject::Create("TurretBase", self);
+  turretBase->GetTransform().SetLocalPosition({0, 1.2f, -0.4f});
+  auto turret = Mesh("Turret", turretBase, shader);
+
+  auto rifleObject = SceneObject::Create("Rifle", turretBase);
+  rifleObject->GetTransform().SetLocalPosition({0, 0.4f, 0});
   auto rifle = rifleObject->AddComponent<AutomaticRifle>();
 
   // The switch camera's flight: from the turret (the shooter's view) to behind the car (the driver's).
   auto path = SceneObject::Create("CameraPath", self)->AddComponent<platform::camerarig::WaypointPath>();
   path->waypoints = {{0, 2.5f, -1}, {0, 5, -4}, {0, 3, -8}};
 
+  auto holder = root.AddComponent<PlayerCarMaterialHolder>();
+  holder->_carMeshes = {body};
+  holder->_turretMeshes = {turret};
+  AddColorSwapper(body, PlayerRole::Driving, holder, turretBase);
+  AddColorSwapper(turret, PlayerRole::Shooting, holder, turretBase);
+
+  // Health and the blink come before the car, which takes them when it wakes.
+  auto health = root.AddComponent<CarHealth>();
+  health->_maxHealth = 3;
+  health->_damageCooldownDuration = 1.5f;
+  health->_regenDuration = 6;
+  root.AddComponent<CarBlinker>()->_carMaterialHolder = holder;
+  auto damageLook = root.AddComponent<CarMaterialDamageManager>();
+  damageLook->carMaterialHolder = holder;
+  auto smoke = root.AddComponent<VFXDamageManager>();
+  smoke->_driverDmgVFX = Smoke("DriverDamageSmoke", self, true);
+  smoke->_shooterDmgVFX = Smoke("ShooterDamageSmoke", self, true);
+  smoke->_damageTiltDraggingVFX = Smoke("TiltDraggingSmoke", self, true);
+
   auto car = root.AddComponent<CarController>();
+  car->_xInput = &platform::gameevents::GameEventRegistry::Current().GetVariable<platform::gameevents::FloatVariable>(
+      GyroData::DRIVER_INPUT_ON_X);
+  car->_carMaxTilt = 8;
+  car->_deathExplosion = Smoke("DeathExplosion", self, false);
+  car->_carMaterialDamageManager = damageLook;
+  car->_VFXDamageManager = smoke;
   car->_automaticRifleController = rifle;
+  car->_networkSmoothingMovementConfig._smoothing = 0.8f;
+  car->_networkSmoothingMovementConfig._lerpSpeed = 8;
 }
 
 }  // namespace
