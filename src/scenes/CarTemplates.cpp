@@ -7,6 +7,7 @@
 #include "combat/CarController.h"
 #include "combat/CarHealth.h"
 #include "combat/CarMaterialDamageManager.h"
+#include "combat/CarTurretResize.h"
 #include "combat/GyroData.h"
 #include "combat/HalftoneCarColorSwapper.h"
 #include "combat/PlayerCarMaterialHolder.h"
@@ -92,6 +93,15 @@ void BuildCar(SceneObject& root) {
   auto rifleObject = SceneObject::Create("Rifle", turretBase);
   rifleObject->GetTransform().SetLocalPosition({0, 0.4f, 0});
   auto rifle = rifleObject->AddComponent<AutomaticRifle>();
+
+  // The turret is built at the driver's size; the shooter's device brings it to its own.
+  auto resize = root.AddComponent<CarTurretResize>();
+  resize->turretBlock = turret->GetSceneObjectRef();
+  resize->turretCannon = rifleObject;
+  for (const auto& part : {resize->turretBlock, resize->turretCannon}) {
+    const float scale = CarTurretResize::DRIVER_SCALE;
+    part->GetTransform().SetLocalScale({scale, scale, scale});
+  }
 
   // The switch camera's flight: from the turret (the shooter's view) to behind the car (the driver's).
   auto path = SceneObject::Create("CameraPath", self)->AddComponent<platform::camerarig::WaypointPath>();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "combat/CarHealth.h"
+#include "combat/CarTurretResize.h"
 #include "combat/Coin.h"
 #include "combat/GyroData.h"
 #include "combat/PlayerCarMaterialHolder.h"
@@ -241,6 +242,20 @@ TEST(CarRunTest, EachDevicePaintsTheCarInItsPlayersColourAndSwapsItsViewAtASwitc
     SCOPED_TRACE(std::string(look.part) + " on " + std::to_string(look.device));
     EXPECT_EQ(run.Look(look.device, look.part, "_PlayerColorSwap"), look.playerColorSwap) << "the colours stay";
     EXPECT_EQ(run.Look(look.device, look.part, "_Transition"), 1 - look.transition) << "the new role's view";
+  }
+}
+
+TEST(CarRunTest, OnlyTheShootersDeviceBringsTheTurretToItsOwnSize) {
+  CarRun run;
+  run.duo.StepFor(1);
+  for (int device = 0; device < 2; ++device) {
+    const float expected = device == A ? CarTurretResize::DRIVER_SCALE : 1;
+    for (const char* part : {"TurretBase/Turret", "TurretBase/Rifle"}) {
+      const Vector3 scale = run.duo.On(
+          device, [&] { return run.Car(device).GetSceneObject().FindChild(part)->GetTransform().LocalScale(); });
+      EXPECT_NEAR(scale.x, expected, 1e-3) << part << " on " << device;
+      EXPECT_NEAR(scale.z, expected, 1e-3) << part << " on " << device;
+    }
   }
 }
 
