@@ -79,17 +79,22 @@ struct CarRun {
       }
     });
   }
-  // A solid object with that tag placed on the car on that device, for a few frames, then moved away.
-  void Touch(int device, const std::string& name, const std::string& tag) {
-    auto object = duo.On(device, [&] {
-      auto touching = SceneObject::Create(name);
-      touching->SetTag(tag);
-      touching->AddComponent<platform::physics::BoxCollider>()->size = {2, 2, 2};
-      touching->GetTransform().SetPosition(Car(device).GetTransform().Position());
-      return touching;
+  // Solid objects with that tag placed on the car together on that device, for a few frames, then moved away.
+  void Touch(int device, const std::string& name, const std::string& tag, int count = 1) {
+    std::vector<Ref<SceneObject>> objects;
+    duo.On(device, [&] {
+      for (int i = 0; i < count; ++i) {
+        auto touching = SceneObject::Create(name);
+        touching->SetTag(tag);
+        touching->AddComponent<platform::physics::BoxCollider>()->size = {2, 2, 2};
+        touching->GetTransform().SetPosition(Car(device).GetTransform().Position());
+        objects.push_back(touching);
+      }
     });
     duo.StepFor(0.1);
-    duo.On(device, [&] { object->GetTransform().SetPosition({0, 0, 500}); });
+    duo.On(device, [&] {
+      for (auto& object : objects) object->GetTransform().SetPosition({0, 0, 500});
+    });
     duo.StepFor(0.1);
   }
   // The run's role switch as each device performs it, in the part the car and the tilt take.
@@ -259,6 +264,22 @@ TEST(CarRunTest, OnlyTheShootersDeviceBringsTheTurretToItsOwnSize) {
   }
 }
 
+TEST(CarRunTest, TwoObstaclesAtOnceCostOnePointAndNoDamageIsNoHit) {
+  CarRun run;
+  run.duo.On(A, [&] {
+    auto health = run.Car(A).GetComponent<CarHealth>();
+    health->TakeDamage(0);
+    health->TakeDamage(-1);
+  });
+  run.duo.StepFor(0.2);
+  EXPECT_EQ(run.Health(A), 3);
+  EXPECT_TRUE(run.reports[A].healthChanges.empty());
+
+  run.Touch(A, "Rock", "Obstacle", 2);
+  EXPECT_EQ(run.Health(A), 2);
+  EXPECT_EQ(run.reports[A].healthChanges, std::vector<bool>{true}) << "the second contact fell in the cooldown";
+}
+
 TEST(CarRunTest, TheDamageSourceReachesTheAnalyticsOnlyFromTheOwnerWhileItDrivesAndNeverForALaser) {
   CarRun run;
   run.Touch(A, "Rock", "Obstacle");
@@ -320,6 +341,14 @@ TEST(CarRunTest, ACoinIsPickedOnceOnBothAndCountedOnTheDriversDevice) {
     });
     EXPECT_EQ(run.duo.Shared(device).GetCurrentGameCoins(), 1);
   }
+
+  // Behind the car a coin is hidden for good.
+  run.duo.On(A, [&] { coins[A]->GetTransform().SetPosition({0, 0, -1}); });
+  run.duo.StepFor(0.1);
+  run.duo.On(A, [&] { coins[A]->GetTransform().SetPosition({0, 0, 30}); });
+  run.duo.StepFor(0.1);
+  EXPECT_FALSE(run.duo.On(A, [&] { return coins[A]->_meshRenderer->Enabled(); }));
+  EXPECT_TRUE(run.duo.On(B, [&] { return coins[B]->_meshRenderer->Enabled(); }));
 }
 
 }  // namespace
