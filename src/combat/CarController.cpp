@@ -203,6 +203,8 @@ void CarController::RequestOwnerShip() {
     return;
   }
   Model()->meta.SetOwnership();
+  // Only the driver writes the health record; the room refuses the other device's writes.
+  if (_carHealth && _carHealth->Model()) _carHealth->Model()->meta.SetOwnership();
 }
 
 void CarController::Pause(bool paused) {

@@ -73,7 +73,7 @@ class CarController : public platform::room::ReplicatedComponent<CarRealtimeMode
   void AttachShooterCamera(platform::camerarig::VirtualCamera& camera);
   // The camera follows and looks at the car.
   void AttachDriverCamera(platform::camerarig::VirtualCamera& camera);
-  // Marks the local player as this car's driver and takes ownership of the car's model.
+  // Marks the local player as this car's driver and takes ownership of the car's and its health's models.
   void RequestOwnerShip();
   // Also pauses the health timers.
   void Pause(bool paused);

@@ -264,6 +264,16 @@ TEST(CarRunTest, OnlyTheShootersDeviceBringsTheTurretToItsOwnSize) {
   }
 }
 
+TEST(CarRunTest, OnlyTheDriversDeviceMayWriteTheCarsHealth) {
+  CarRun run;
+  run.duo.On(B, [&] { run.Car(B).GetComponent<CarHealth>()->Model()->currentHealth = 0; });
+  run.duo.StepFor(0.5);
+  for (int device = 0; device < 2; ++device) {
+    EXPECT_EQ(run.Health(device), 3) << device;
+    EXPECT_EQ(run.reports[device].deaths, 0) << device;
+  }
+}
+
 TEST(CarRunTest, TwoObstaclesAtOnceCostOnePointAndNoDamageIsNoHit) {
   CarRun run;
   run.duo.On(A, [&] {
