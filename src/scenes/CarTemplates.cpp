@@ -23,6 +23,8 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Shader.h"
 #include "progression/GarageCarConfigs.h"
+#include "scenes/CarConfig.h"
+#include "scenes/SceneConfig.h"
 
 namespace {
 
@@ -75,7 +77,7 @@ void AddColorSwapper(const Ref<render::MeshRenderer>& part, PlayerRole operatedB
   swapper->turretBase = turretBase;
 }
 
-void BuildCar(SceneObject& root) {
+void BuildCar(SceneObject& root, const CarConfig& config) {
   // Moved by code, never by the physics; its trigger meets the road's coins and obstacles.
   root.AddComponent<platform::physics::Rigidbody>()->isKinematic = true;
   auto box = root.AddComponent<platform::physics::BoxCollider>();
@@ -115,9 +117,9 @@ void BuildCar(SceneObject& root) {
 
   // Health and the blink come before the car, which takes them when it wakes.
   auto health = root.AddComponent<CarHealth>();
-  health->_maxHealth = 3;
-  health->_damageCooldownDuration = 1.5f;
-  health->_regenDuration = 6;
+  health->_maxHealth = config._maxHealth;
+  health->_damageCooldownDuration = config._damageCooldownDuration;
+  health->_regenDuration = config._regenDuration;
   root.AddComponent<CarBlinker>()->_carMaterialHolder = holder;
   auto damageLook = root.AddComponent<CarMaterialDamageManager>();
   damageLook->carMaterialHolder = holder;
@@ -129,20 +131,27 @@ void BuildCar(SceneObject& root) {
   auto car = root.AddComponent<CarController>();
   car->_xInput = &platform::gameevents::GameEventRegistry::Current().GetVariable<platform::gameevents::FloatVariable>(
       GyroData::DRIVER_INPUT_ON_X);
-  car->_carMaxTilt = 8;
+  car->_roadWidthClamp = config._roadWidthClamp;
+  car->_xSpeed = config._xSpeed;
+  car->_carMaxTilt = config._carMaxTilt;
+  car->_obstacleFilterTag = config._obstacleFilterTag;
+  car->_bossLaserFilterTag = config._bossLaserFilterTag;
+  car->_minDrivingSensitivityValue = config._minDrivingSensitivityValue;
+  car->_maxDrivingSensitivityValue = config._maxDrivingSensitivityValue;
   car->_deathExplosion = Smoke("DeathExplosion", self, false);
   car->_carMaterialDamageManager = damageLook;
   car->_VFXDamageManager = smoke;
   car->_automaticRifleController = rifle;
-  car->_networkSmoothingMovementConfig._smoothing = 0.8f;
-  car->_networkSmoothingMovementConfig._lerpSpeed = 8;
+  car->_networkSmoothingMovementConfig._smoothing = config._smoothing;
+  car->_networkSmoothingMovementConfig._lerpSpeed = config._lerpSpeed;
 }
 
 }  // namespace
 
 void RegisterCarTemplates(platform::Engine& engine, const GarageCarConfigs& cars) {
+  const auto config = std::make_shared<const CarConfig>(LoadSceneConfig<CarConfig>(VANTREL_DATA_DIR "/car.json"));
   for (const auto& car : cars.CarConfigs) {
     if (car.GameplayPrefab.empty() || engine.HasTemplate(car.GameplayPrefab)) continue;
-    engine.RegisterTemplate(car.GameplayPrefab, BuildCar);
+    engine.RegisterTemplate(car.GameplayPrefab, [config](SceneObject& root) { BuildCar(root, *config); });
   }
 }

@@ -116,7 +116,10 @@ TEST(CarRunTest, TheOwnerDrivesBlueAndTheGuestShootsPink) {
   EXPECT_TRUE(run.duo.Players(A).IsLocalPlayerDriver());
   EXPECT_EQ(run.duo.Players(A).GetLocalPlayerColor(), PlayerColor::Blue);
   EXPECT_EQ(run.duo.Players(B).GetLocalPlayerColor(), PlayerColor::Pink);
-  for (int device = 0; device < 2; ++device) EXPECT_EQ(run.Health(device), 3) << device;
+  for (int device = 0; device < 2; ++device) {
+    EXPECT_EQ(run.Health(device), 3) << device;
+    EXPECT_EQ(run.duo.Errors(device, "car.json"), 0) << "the car's tuning is read";
+  }
 }
 
 struct SteeringCase {
