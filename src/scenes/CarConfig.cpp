@@ -10,8 +10,8 @@ void CarConfig::Validate() const {
   if (!(_regenDuration > 0)) throw std::invalid_argument("_regenDuration must be positive");
   if (_obstacleFilterTag.empty() || _bossLaserFilterTag.empty())
     throw std::invalid_argument("_obstacleFilterTag and _bossLaserFilterTag must not be empty");
-  if (!(_smoothing >= 0 && _lerpSpeed >= 0))
-    throw std::invalid_argument("_smoothing and _lerpSpeed must not be negative");
+  if (!(_networkSmoothingMovementConfig.smoothing() >= 0 && _networkSmoothingMovementConfig.lerpSpeed() >= 0))
+    throw std::invalid_argument("_networkSmoothingMovementConfig's values must not be negative");
   if (!(_maxDrivingSensitivityValue >= _minDrivingSensitivityValue))
     throw std::invalid_argument("_maxDrivingSensitivityValue must not be below _minDrivingSensitivityValue");
 }

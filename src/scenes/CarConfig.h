@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "combat/NetworkSmoothingMovementConfig.h"
+
 // The values the editor holds for the shared car's templates (data/car.json): driving, health, contact
 // tags, the easing of the other device's copy and the driving sensitivity's range.
 struct CarConfig {
@@ -13,8 +15,7 @@ struct CarConfig {
   float _regenDuration = 6;              // seconds
   std::string _obstacleFilterTag = "Obstacle";
   std::string _bossLaserFilterTag = "BossLaser";
-  float _smoothing = 0.8f;
-  float _lerpSpeed = 8;
+  NetworkSmoothingMovementConfig _networkSmoothingMovementConfig{0.8f, 8};
   float _minDrivingSensitivityValue = 0.5f;
   float _maxDrivingSensitivityValue = 1.5f;
 
@@ -28,8 +29,7 @@ struct CarConfig {
     visit("_regenDuration", _regenDuration);
     visit("_obstacleFilterTag", _obstacleFilterTag);
     visit("_bossLaserFilterTag", _bossLaserFilterTag);
-    visit("_smoothing", _smoothing);
-    visit("_lerpSpeed", _lerpSpeed);
+    visit("_networkSmoothingMovementConfig", _networkSmoothingMovementConfig);
     visit("_minDrivingSensitivityValue", _minDrivingSensitivityValue);
     visit("_maxDrivingSensitivityValue", _maxDrivingSensitivityValue);
   }

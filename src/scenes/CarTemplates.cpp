@@ -142,8 +142,7 @@ void BuildCar(SceneObject& root, const CarConfig& config) {
   car->_carMaterialDamageManager = damageLook;
   car->_VFXDamageManager = smoke;
   car->_automaticRifleController = rifle;
-  car->_networkSmoothingMovementConfig._smoothing = config._smoothing;
-  car->_networkSmoothingMovementConfig._lerpSpeed = config._lerpSpeed;
+  car->_networkSmoothingMovementConfig = config._networkSmoothingMovementConfig;
 }
 
 }  // namespace
