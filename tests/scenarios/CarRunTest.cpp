@@ -293,6 +293,26 @@ TEST(CarRunTest, TwoObstaclesAtOnceCostOnePointAndNoDamageIsNoHit) {
   EXPECT_EQ(run.reports[A].healthChanges, std::vector<bool>{true}) << "the second contact fell in the cooldown";
 }
 
+TEST(CarRunTest, TheDebugSwitchesStopDamageOnTheDriverAndDeathOnTheirOwnDevice) {
+  CarRun run;
+  run.duo.On(A, [&] { run.Car(A).SetNoDamageCheat(true); });
+  run.Touch(A, "Rock", "Obstacle");
+  EXPECT_EQ(run.Health(A), 3);
+
+  run.duo.On(A, [&] { run.Car(A).SetNoDamageCheat(false); });
+  run.duo.On(B, [&] { run.Car(B).SetNoDeathCheat(true); });
+  for (int hit = 0; hit < 3; ++hit) {
+    run.Touch(A, "Rock", "Obstacle");
+    run.duo.StepFor(1.5);
+  }
+  EXPECT_EQ(run.Health(B), 0);
+  EXPECT_EQ(run.reports[A].deaths, 1);
+  EXPECT_EQ(run.reports[B].deaths, 0);
+  EXPECT_TRUE(run.duo.Run(A)->Running());
+  EXPECT_FALSE(run.duo.Run(A)->Playing()) << "the death stops play on the reacting device";
+  EXPECT_TRUE(run.duo.Run(B)->Playing());
+}
+
 TEST(CarRunTest, TheDamageSourceReachesTheAnalyticsOnlyFromTheOwnerWhileItDrivesAndNeverForALaser) {
   CarRun run;
   run.Touch(A, "Rock", "Obstacle");
