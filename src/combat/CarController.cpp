@@ -60,7 +60,9 @@ void CarController::Awake() {
 
 void CarController::Start() {
   // Until the settings screen keeps the live value, the stored gauge is read once per car.
-  const float fraction = platform::Prefs::Current().GetFloat(DRIVING_SENSITIVITY, DEFAULT_SENSITIVITY_FRACTION);
+  float fraction = platform::Prefs::Current().GetFloat(DRIVING_SENSITIVITY, DEFAULT_SENSITIVITY_FRACTION);
+  // The store keeps non-finite floats too; such a gauge would leave the car at no place at all.
+  if (!std::isfinite(fraction)) fraction = DEFAULT_SENSITIVITY_FRACTION;
   _drivingSensitivity = Utils::Denormalize(fraction, _minDrivingSensitivityValue, _maxDrivingSensitivityValue);
   _halftoneCarColorSwappers = GetSceneObject().GetComponentsInChildren<HalftoneCarColorSwapper>(true);
   auto audio = AudioManager::Instance();

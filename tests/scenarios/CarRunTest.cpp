@@ -135,6 +135,7 @@ TEST(CarRunTest, TheDriversTiltSteersTheCarAndTheOtherDeviceFollows) {
   const SteeringCase cases[] = {
       {"half tilt at the middle sensitivity", 0.5f, 0.5f, 0, 12, 0.5f * 60 * 12 / 60},
       {"low sensitivity", 0.5f, 0, 0, 12, 0.25f * 60 * 12 / 60},
+      {"a stored gauge that is not a number reads as the middle", 0.5f, std::nanf(""), 0, 12, 0.5f * 60 * 12 / 60},
       {"tilt times sensitivity beyond 1 moves at full speed", 0.8f, 1, 0, 6, 60.0f * 6 / 60},
       {"leftwards, from the left", -0.25f, 0.5f, -4, 12, -4 - 0.25f * 60 * 12 / 60},
       {"held until the road's edge", 1, 0.5f, 0, 60, 12},
