@@ -16,6 +16,7 @@
 #include "combat/SwitchCameraManager.h"
 #include "online/PlayersManager.h"
 #include "online/QyrRealtime.h"
+#include "online/UserDataManager.h"
 #include "platform/camerarig/WaypointPath.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Logger.h"
@@ -58,6 +59,7 @@ void GameplayController::Init(DebugCanvasHandler& debugCanvasHandler) {
   _enemiesController->OnSpawnExplosionRequestEvent.Subscribe(this, &GameplayController::OnSpawnExplosionRequest);
   _segmentsManager->OnStartSpawnEnemiesEvent.Subscribe(this, &GameplayController::OnStartSpawnEnemies);
   _segmentsManager->OnStopSpawningEnemiesEvent.Subscribe(this, &GameplayController::OnStopSpawningEnemies);
+  CarController::OnCollisionWithDamageSourceEvent().Subscribe(this, &GameplayController::OnCollisionWithDamageSource);
 }
 
 void GameplayController::StartGame(bool isLocalPlayerRoomOwner, bool isJoiningGame, const std::string& debugFrom) {
@@ -424,4 +426,15 @@ void GameplayController::OnStartSpawnEnemies(const SegmentObjective& objective, 
 
 void GameplayController::OnStopSpawningEnemies() {
   _enemiesController->OnStopSpawningEnemies();
+}
+
+void GameplayController::OnCollisionWithDamageSource(const std::string& source) {
+  // The duo is named by its room guest's code.
+  const PlayFabUserData& user = *UserDataManager::userData;
+  std::string group = user.shortId;
+  if (user.pairedWith && user.pairedWith->isLocalPlayerRoomOwner) group = user.pairedWith->mateShortId;
+  const auto orNull = [](const std::optional<std::string>& name) { return name.value_or("null"); };
+  QyrAnalytics::DamageTaken(group, orNull(_segmentsManager->CurrentLoopName()),
+                            orNull(_segmentsManager->CurrentSegmentName()),
+                            orNull(_segmentsManager->CurrentBlockName()), source, _segmentsManager->DistanceTraveled());
 }

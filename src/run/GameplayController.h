@@ -111,6 +111,8 @@ class GameplayController : public platform::Component {
   void OnCoinPickedUp();
   // Ends play; the death screen, the results and the tutorial's restart come with the run's end.
   void OnPlayerDeath();
+  // The damage-taken analytics, on the room owner's device.
+  void OnCollisionWithDamageSource(const std::string& source);
   void OnNoDamageCheatToggle(bool on);
   void OnNoDeathCheatToggle(bool on);
   void OnNoEnemiesCheatToggle(bool on);

@@ -44,10 +44,8 @@ struct CombatDuo : run::testing::RunDuo {
             "both turrets running");
   }
 
-  // What the tilt reader writes on the shooter's device from the phone's turn rate.
-  void SetShooterInput(float value) {
-    On(SHOOTER, [&] { Find<FPSController>(SHOOTER)->xInput->SetValue(value); });
-  }
+  // The shooter turns its phone about its y axis; the tilt reader hands the turret the negated rate.
+  void SetShooterInput(float value) { Player(SHOOTER).Rotate({0, -value, 0}); }
   float TurretYaw(int device) {
     return On(device, [&] {
       float yaw = Find<FPSController>(device)->GetTransform().LocalEulerAngles().y;

@@ -60,8 +60,8 @@ TEST(TurretShootingTest, AStepThatWouldLeaveTheConeIsDroppedWholeAndInvertedAimT
       platform::Prefs::Current().SetInt(FPSController::INVERTED_SHOOTING, c.inverted ? 1 : 0);
       turret->StartGameplay(turret->_automaticRifle);
       turret->GetTransform().SetLocalEulerAngles({0, c.yaw, 0});
-      turret->xInput->SetValue(c.step / sensitivity);
     });
+    duo.SetShooterInput(c.step / sensitivity);
     duo.harness->Step();
     EXPECT_NEAR(duo.TurretYaw(CombatDuo::SHOOTER), c.expected, 1e-3);
   }
