@@ -17,6 +17,13 @@ void ReplicatedTransform::ClearOwnership() {
   if (Model()) Model()->meta.ClearOwnership();
 }
 
+void ReplicatedTransform::OnModelReplaced(ReplicatedTransformModel*, ReplicatedTransformModel* current) {
+  // The creator's pose goes out with the spawn, so no copy stands at the origin until the first send.
+  if (!current || !IsFreshModel() || !current->meta.IsOwnedLocally()) return;
+  current->position = GetTransform().Position();
+  current->rotation = GetTransform().Rotation();
+}
+
 void ReplicatedTransform::Update() {
   ReplicatedTransformModel* model = Model();
   if (!model || !model->IsBound()) return;

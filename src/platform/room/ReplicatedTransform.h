@@ -23,6 +23,9 @@ class ReplicatedTransform final : public ReplicatedComponent<ReplicatedTransform
   void Update() override;
   void LateUpdate() override;
 
+ protected:
+  void OnModelReplaced(ReplicatedTransformModel* previous, ReplicatedTransformModel* current) override;
+
  private:
   double sinceSend_ = 0;
 };

@@ -42,6 +42,19 @@ TEST(ReplicatedTransformTest, TheOwnersPoseReachesTheOthersThroughReorderingAndL
   EXPECT_TRUE(copy->GetTransform().Rotation() == Quaternion::Euler(0, 180, 0));
 }
 
+TEST(ReplicatedTransformTest, AnOwnedObjectShowsAtItsSpawnPoseOnTheOtherDeviceBeforeItsFirstSend) {
+  RoomFixture f;
+  f.ConnectAll();
+  auto turret = f.On(0, [&] {
+    return f.Client(0)->Instantiate("Turret", {4, 0, -20}, Quaternion::Identity(), {.ownedByClient = true});
+  });
+  f.On(0, [&] { turret->GetComponent<ReplicatedTransform>()->sendRate = 0; });
+  f.Settle();
+  auto copy = f.Find<ReplicatedTransform>(1, IdOf(turret));
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->GetTransform().Position(), Vector3(4, 0, -20)) << "not at the origin";
+}
+
 TEST(ReplicatedTransformTest, PositionSyncCanBeSwitchedOffAndTheComponentRemoved) {
   RoomFixture f;
   auto turret = OwnedTurretOfDeviceA(f);
