@@ -11,10 +11,12 @@
 #include "combat/CarHealth.h"
 #include "combat/CarMaterialDamageManager.h"
 #include "combat/Coin.h"
+#include "combat/EnemyRobot.h"
 #include "combat/HalftoneCarColorSwapper.h"
 #include "combat/ScreenShakesManager.h"
 #include "combat/VFXDamageManager.h"
 #include "online/PlayersManager.h"
+#include "online/QyrRealtime.h"
 #include "platform/camerarig/VirtualCamera.h"
 #include "platform/engine/DeviceLocal.h"
 #include "platform/engine/Logger.h"
@@ -135,6 +137,20 @@ void CarController::OnTriggerEnter(platform::physics::Collider& other) {
     // Laser hits never reach the damage analytics.
     _carHealth->TakeDamage(1);
   }
+}
+
+void CarController::OnTriggerStay(platform::physics::Collider& other) {
+  auto robot = other.GetSceneObject().GetComponent<EnemyRobot>();
+  if (!robot) return;
+  if (!robot->HasDispatchedAnalyticsCollisionEvent()) {
+    robot->FlagHasDispatchedAnalyticsCollisionEvent();
+    DispatchCollisionEvent(robot->GetSceneObject().Name());
+  }
+  if (!_isLocalPlayerDriver || robot->HasCollidedWithPlayer()) return;
+  // Reaching the car is not a kill: no kill event, only the point it costs.
+  if (auto realtime = QyrRealtime::Instance()) realtime->Destroy(robot->GetSceneObjectRef());
+  if (!_noDamageCheat && _carHealth) _carHealth->TakeDamage(1);
+  robot->FlagHasCollidedWithPlayer();
 }
 
 void CarController::DispatchCollisionEvent(const std::string& name) {

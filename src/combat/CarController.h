@@ -94,6 +94,7 @@ class CarController : public platform::room::ReplicatedComponent<CarRealtimeMode
   void Update() override;
   void OnDestroy() override;
   void OnTriggerEnter(platform::physics::Collider& other) override;
+  void OnTriggerStay(platform::physics::Collider& other) override;
 
  protected:
   void OnModelReplaced(CarRealtimeModel* previous, CarRealtimeModel* current) override;

@@ -3,7 +3,10 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
+#include "combat/CarController.h"
+#include "combat/CarHealth.h"
 #include "combat/EnemyRobotRealtimeModelHandler.h"
 #include "online/QyrRealtime.h"
 #include "platform/room/NetworkedObject.h"
@@ -81,6 +84,33 @@ TEST(RobotEnemyTest, ARobotApproachesBlinksOnBothDevicesThenRushesIntoTheCarAndS
   duo.StepFor(0.5);
   EXPECT_NEAR(duo.On(CombatDuo::SHOOTER, [&] { return robot->GetTransform().Position().z; }), car.z - 5, 1e-3)
       << "a paused robot stands still";
+}
+
+TEST(RobotEnemyTest, ARobotReachingTheCarIsDestroyedByTheDriverForOnePointWithoutAKillAndReportedOnce) {
+  CombatDuo duo;
+  std::vector<std::string> sources[2];
+  for (int device = 0; device < 2; ++device)
+    duo.On(device, [&, device] {
+      CarController::OnCollisionWithDamageSourceEvent().Subscribe(
+          [&sources, device](const std::string& name) { sources[device].push_back(name); });
+    });
+  const auto health = [&](int device) {
+    return duo.On(device, [&] { return duo.Car(device)->GetComponent<CarHealth>()->Model()->currentHealth.Get(); });
+  };
+  const int full = health(CombatDuo::DRIVER);
+  duo.Order(RobotWave("R", true, 1), PlayerColor::Pink);
+  duo.WaitFor([&] { return duo.Robots(CombatDuo::SHOOTER).size() == 1; }, "one robot", 5);
+  const auto robot = duo.Robots(CombatDuo::SHOOTER).front();
+  duo.WaitFor([&] { return !robot; }, "the robot reaching the car", 15);
+  duo.StepFor(0.5);
+  EXPECT_TRUE(duo.Robots(CombatDuo::DRIVER).empty());
+  for (int device = 0; device < 2; ++device) {
+    EXPECT_EQ(health(device), full - 1) << device;
+    EXPECT_EQ(duo.RobotKills(device), 0) << device;
+    EXPECT_EQ(duo.Explosions(device), 1) << device;
+  }
+  EXPECT_EQ(sources[CombatDuo::DRIVER], std::vector<std::string>{"RPink(Clone)"}) << "the room owner reports it once";
+  EXPECT_TRUE(sources[CombatDuo::SHOOTER].empty());
 }
 
 TEST(RobotEnemyTest, PinkHitsKillAfterTheStartingHealthWithOneKillAndAnExplosionOnBothWhileBlueHitsBounce) {
