@@ -56,7 +56,7 @@ TEST(RobotEnemyTest, ADriversOrderSpawnsUpToItsCapOfTheColouredRobotOwnedByTheSh
   EXPECT_EQ(duo.Robots(CombatDuo::DRIVER).size(), 2u);
 }
 
-TEST(RobotEnemyTest, ARobotApproachesBlinksOnBothDevicesThenRushesIntoTheCarAndStandsStillWhilePaused) {
+TEST(RobotEnemyTest, ARobotApproachesBlinksOnBothDevicesStandsStillWhilePausedThenRushesIntoTheCarAndGoes) {
   CombatDuo duo;
   const auto robot = duo.SpawnPinkRobots().front();
   const auto phase = [&] {
@@ -69,21 +69,16 @@ TEST(RobotEnemyTest, ARobotApproachesBlinksOnBothDevicesThenRushesIntoTheCarAndS
   EXPECT_TRUE(duo.On(CombatDuo::SHOOTER, [&] { return robot->IsBlinking(); }));
   EXPECT_TRUE(duo.On(CombatDuo::DRIVER, [&] { return driverRobot->IsBlinking(); })) << "the flag reached the driver";
 
+  const auto z = [&] { return duo.On(CombatDuo::SHOOTER, [&] { return robot->GetTransform().Position().z; }); };
+  duo.On(CombatDuo::SHOOTER, [&] { duo.Run(CombatDuo::SHOOTER)->PauseSystems(true); });
+  const float pausedAt = z();
+  duo.StepFor(0.5);
+  EXPECT_NEAR(z(), pausedAt, 1e-3) << "a paused robot stands still";
+  duo.On(CombatDuo::SHOOTER, [&] { duo.Run(CombatDuo::SHOOTER)->PauseSystems(false); });
+
   duo.WaitFor([&] { return phase() == EnemyRobot::BehaviourPhaseEnum::CrashIntoPlayer; }, "the crash phase", 10);
   EXPECT_FALSE(duo.On(CombatDuo::SHOOTER, [&] { return robot->IsBlinking(); })) << "the shooter ended the blink";
-  EXPECT_TRUE(duo.On(CombatDuo::DRIVER, [&] { return driverRobot->IsBlinking(); }))
-      << "the driver blinks on until the robot goes";
-  duo.StepFor(1);
-  const platform::Vector3 car =
-      duo.On(CombatDuo::SHOOTER, [&] { return duo.Car(CombatDuo::SHOOTER)->GetTransform().Position(); });
-  const platform::Vector3 onCar = duo.On(CombatDuo::SHOOTER, [&] { return robot->GetTransform().Position(); });
-  EXPECT_LT((onCar - car).Magnitude(), 1e-3) << "it stays on the car";
-
-  duo.On(CombatDuo::SHOOTER, [&] { robot->GetTransform().SetPosition(car + platform::Vector3{0, 0, -5}); });
-  duo.On(CombatDuo::SHOOTER, [&] { duo.Run(CombatDuo::SHOOTER)->PauseSystems(true); });
-  duo.StepFor(0.5);
-  EXPECT_NEAR(duo.On(CombatDuo::SHOOTER, [&] { return robot->GetTransform().Position().z; }), car.z - 5, 1e-3)
-      << "a paused robot stands still";
+  duo.WaitFor([&] { return !robot && !driverRobot; }, "the robot gone from both devices once it reaches the car", 5);
 }
 
 TEST(RobotEnemyTest, ARobotReachingTheCarIsDestroyedByTheDriverForOnePointWithoutAKillAndReportedOnce) {
