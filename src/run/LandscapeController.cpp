@@ -1,13 +1,9 @@
 #include "run/LandscapeController.h"
 
-void LandscapeController::Init() {
-  _lastRoadCoordinate = 0;
-}
+void LandscapeController::Init() {}
 
 void LandscapeController::ShowLandscape() {
   _shown = true;
 }
 
-void LandscapeController::OnPlayerJoin(float lastCoordinate) {
-  _lastRoadCoordinate = lastCoordinate;
-}
+void LandscapeController::OnPlayerJoin(float /*lastCoordinate*/) {}

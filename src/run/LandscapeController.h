@@ -9,13 +9,11 @@ class LandscapeController : public platform::Component {
 
   void Init();
   void ShowLandscape();
-  // A joining device continues the decor from the road coordinate.
+  // A joining device continues the decor from the road coordinate (the decor itself comes later).
   void OnPlayerJoin(float lastCoordinate);
 
   bool Shown() const { return _shown; }
-  float LastRoadCoordinate() const { return _lastRoadCoordinate; }
 
  private:
   bool _shown = false;
-  float _lastRoadCoordinate = 0;
 };
