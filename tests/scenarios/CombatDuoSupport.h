@@ -5,16 +5,21 @@
 #include <vector>
 
 #include "combat/AutomaticRifle.h"
+#include "combat/CamerasController.h"
+#include "combat/CarController.h"
 #include "combat/EnemiesController.h"
 #include "combat/EnemyRobot.h"
 #include "combat/ExplosionsManager.h"
 #include "combat/FPSController.h"
+#include "combat/GyroData.h"
 #include "combat/Projectile2.h"
 #include "combat/SegmentObjective.h"
 #include "online/LobbyManager.h"
 #include "platform/gameevents/GameEventRegistry.h"
 #include "platform/render/ParticleSystem.h"
+#include "run/GlobalSpeedManager.h"
 #include "run/RunDuoSupport.h"
+#include "run/SegmentsManager.h"
 
 namespace combat::testing {
 
@@ -93,6 +98,32 @@ struct CombatDuo : run::testing::RunDuo {
       projectile->GetSceneObject().SetActive(true);
       return projectile;
     });
+  }
+
+  // The run's role switch as each device performs it, in the part the road, the car, the turret, the
+  // enemies and the cameras take (outside the tutorial).
+  void SwitchRoles() {
+    for (int device = 0; device < 2; ++device) {
+      On(device, [&] {
+        PlayersManager& players = PlayersManager::Instance();
+        players.SwitchLocalPlayerRole();
+        Find<SegmentsManager>(device)->OnSwitch(false);
+        Enemies(device).OnSwitch();
+        Find<GlobalSpeedManager>(device)->OnSwitch();
+        Car(device)->OnSwitch();
+        Find<GyroData>(device)->OnSwitch();
+        Find<FPSController>(device)->OnSwitch();
+        auto& cameras = *Find<CamerasController>(device);
+        cameras.OnSwitch();
+        if (players.IsLocalPlayerDriver()) {
+          Car(device)->RequestOwnerShip();
+          cameras.SetCameraAsDriver();
+        } else {
+          Find<FPSController>(device)->RequestOwnerShip();
+          cameras.SetCameraAsShooter();
+        }
+      });
+    }
   }
 
   // Plays of the particle systems whose path ends with the name, since the device started.
