@@ -231,6 +231,21 @@ TEST(BossEnemyTest, EachCycleAimsOrGoesAtRandomFromItsDrawsAndBothDevicesShowThe
   }
 }
 
+TEST(BossEnemyTest, APauseWhileTheBeamFiresHoldsThePhaseAndLeavesTheBeamOnUntilThePlayGoesOn) {
+  BossDuo duo;
+  duo.draws = {0.2f};
+  duo.Place(3, 0);
+  duo.WaitForPhase(BossDuo::SHOOTER, Phase::Fire);
+  duo.On(BossDuo::SHOOTER, [&] { duo.Run(BossDuo::SHOOTER)->PauseSystems(true); });
+  duo.StepFor(3);
+  EXPECT_EQ(duo.CurrentPhase(BossDuo::SHOOTER), Phase::Fire) << "longer than the firing, paused";
+  for (int device = 0; device < 2; ++device) EXPECT_EQ(duo.Lasers(device), "RightLaserGround RightLaser") << device;
+  duo.On(BossDuo::SHOOTER, [&] { duo.Run(BossDuo::SHOOTER)->PauseSystems(false); });
+  duo.WaitForPhase(BossDuo::SHOOTER, Phase::Think, 2);
+  duo.StepFor(0.3);
+  for (int device = 0; device < 2; ++device) EXPECT_EQ(duo.Lasers(device), "") << device;
+}
+
 TEST(BossEnemyTest, AtHalfHealthTheHitColourFlipsOnBothDevicesAndTheCycleUnderWayFiresBothLasers) {
   BossDuo duo;
   duo.draws = {0.2f, 0.2f};
