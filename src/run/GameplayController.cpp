@@ -8,6 +8,7 @@
 #include "combat/CamerasController.h"
 #include "combat/CarController.h"
 #include "combat/EnemiesController.h"
+#include "combat/EnemyBoss.h"
 #include "combat/EnemyRobot.h"
 #include "combat/ExplosionsManager.h"
 #include "combat/FPSController.h"
@@ -413,7 +414,11 @@ void GameplayController::OnIsShootingChanged(bool firing) {
 
 void GameplayController::OnEnemyKilled(platform::Ref<Enemy> enemy) {
   _segmentsManager->OnEnemyKilled();
-  if (dynamic_cast<EnemyRobot*>(enemy.Get())) _gameplayRealtimeData->AddCurrentGameRobotKillCount(1);
+  if (dynamic_cast<EnemyRobot*>(enemy.Get())) {
+    _gameplayRealtimeData->AddCurrentGameRobotKillCount(1);
+  } else if (dynamic_cast<EnemyBoss*>(enemy.Get())) {
+    _gameplayRealtimeData->AddCurrentGameBossKillCount(1);
+  }
 }
 
 void GameplayController::OnSpawnExplosionRequest(platform::Vector3 position, const std::string& explosionPrefab) {

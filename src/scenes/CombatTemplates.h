@@ -7,7 +7,7 @@ class Engine;
 class SceneObject;
 }  // namespace platform
 
-// The editor values of the rifle, its projectiles and the robots (data/combat.json).
+// The editor values of the rifle, its projectiles, the robots and the boss (data/combat.json).
 struct CombatConfig {
   float baseFireRate = 10;  // shots per second
   int poolSize = 20;
@@ -31,6 +31,17 @@ struct CombatConfig {
   float robotScaleWhenHitFeedback = 1.2f;  // uniform scale at the feedback's peak
   float robotMaxHitFeedBackColorizedStrength = 1;
   float explosionDuration = 1;  // seconds
+  int bossStartingHealth = 10;
+  int bossRoadBoundsOnX = 8;
+  float bossYSpawnOffset = 1.5f;
+  float bossTargetApproachOffset = -12;    // world z
+  float bossApproachMovementDuration = 3;  // seconds
+  float bossThinkingPhaseDuration = 1;
+  float bossAimPhaseDuration = 1;
+  float bossShowLaserPreparationPhaseDuration = 1.25f;
+  float bossShowLaserPhaseDuration = 1;
+  float bossAimedAttackChanceToHappen = 0.5f;  // 0 to 1
+  float bossLaserPositionOffset = 2;           // sideways, from the boss to each laser
 
   template <class V>
   void Members(V& v) {
@@ -55,13 +66,25 @@ struct CombatConfig {
     v("robotScaleWhenHitFeedback", robotScaleWhenHitFeedback);
     v("robotMaxHitFeedBackColorizedStrength", robotMaxHitFeedBackColorizedStrength);
     v("explosionDuration", explosionDuration);
+    v("bossStartingHealth", bossStartingHealth);
+    v("bossRoadBoundsOnX", bossRoadBoundsOnX);
+    v("bossYSpawnOffset", bossYSpawnOffset);
+    v("bossTargetApproachOffset", bossTargetApproachOffset);
+    v("bossApproachMovementDuration", bossApproachMovementDuration);
+    v("bossThinkingPhaseDuration", bossThinkingPhaseDuration);
+    v("bossAimPhaseDuration", bossAimPhaseDuration);
+    v("bossShowLaserPreparationPhaseDuration", bossShowLaserPreparationPhaseDuration);
+    v("bossShowLaserPhaseDuration", bossShowLaserPhaseDuration);
+    v("bossAimedAttackChanceToHappen", bossAimedAttackChanceToHappen);
+    v("bossLaserPositionOffset", bossLaserPositionOffset);
   }
   // Throws std::invalid_argument naming the bad value.
   void Validate() const;
 };
 
 CombatConfig LoadCombatConfig();
-// The turret's projectiles and their effects, the robot "R" and its colour variants, and their explosion.
+// The turret's projectiles and their effects, the robot "R" and its colour variants, the boss "Boss", and
+// their explosions.
 void RegisterCombatTemplates(platform::Engine& engine, const CombatConfig& config);
 // Gives the car's gun object its rifle's editor data: templates, muzzle flashes, animator and recoil.
 void DressRifle(platform::SceneObject& gun, const CombatConfig& config);

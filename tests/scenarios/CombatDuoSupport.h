@@ -87,12 +87,12 @@ struct CombatDuo : run::testing::RunDuo {
     return On(device,
               [&] { return static_cast<int>(Find<ExplosionsManager>(device)->InstantiatedExplosions().size()); });
   }
-  // A projectile of the shooter's rifle set off a little in front of the robot, flying at it.
-  platform::Ref<Projectile2> FireAt(const platform::Ref<EnemyRobot>& robot, PlayerColor color = PlayerColor::Pink) {
+  // A projectile of the shooter's rifle set off a little in front of the enemy, flying at it.
+  platform::Ref<Projectile2> FireAt(const platform::Ref<Enemy>& enemy, PlayerColor color = PlayerColor::Pink) {
     return On(SHOOTER, [&] {
       auto projectile = Car(SHOOTER)->_automaticRifleController->GetInactiveProjectile();
       projectile->SetDamageColor(color);
-      const platform::Vector3 target = robot->GetTransform().Position();
+      const platform::Vector3 target = enemy->GetTransform().Position();
       projectile->GetTransform().SetPosition(target + platform::Vector3{0, 0, 3});
       projectile->GetTransform().SetForward({0, 0, -1});
       projectile->GetSceneObject().SetActive(true);
