@@ -18,6 +18,7 @@
 #include "online/PlayersManager.h"
 #include "platform/camerarig/WaypointPath.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Quaternion.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/gameevents/GameEventRegistry.h"
 #include "platform/physics/BoxCollider.h"
@@ -103,7 +104,13 @@ void BuildCar(SceneObject& root, const CarConfig& config) {
   auto turret = Mesh("Turret", turretBase, shader);
 
   auto rifleObject = SceneObject::Create("Rifle", turretBase);
-  rifleObject->GetTransform().SetLocalPosition({0, 0.4f, 0});
+  // Level with the turret's centre: a shot at rest, aimed a little down, crosses the body of a robot behind
+  // the car from where it appears to where it closes in.
+  rifleObject->GetTransform().SetLocalPosition({0, 0, 0});
+  // The shooter sits facing the enemies, which come from behind the car: the aim's straight ahead is the
+  // turret's and the gun's half turn.
+  for (const auto& part : {turret->GetSceneObjectRef(), rifleObject})
+    part->GetTransform().SetLocalRotation(platform::Quaternion::Euler(0, 180, 0));
   auto rifle = rifleObject->AddComponent<AutomaticRifle>();
   DressRifle(*rifleObject, LoadCombatConfig());
 

@@ -22,6 +22,7 @@
 #include "platform/camerarig/VirtualCamera.h"
 #include "platform/engine/AnimationCurve.h"
 #include "platform/engine/Quaternion.h"
+#include "platform/engine/Vector3.h"
 #include "platform/gameevents/GameEventRegistry.h"
 #include "platform/render/Camera.h"
 #include "platform/room/ReplicatedTransform.h"
@@ -56,6 +57,9 @@ constexpr const char* SHOOTER_INPUT_VARIABLE = "ShooterInputOnX";
 // Above the driver's and shooter's cameras, so that it shows while it is enabled.
 constexpr int CUTSCENE_CAMERA_PRIORITY = 20;
 constexpr int SWITCH_CAMERA_PRIORITY = 15;
+// Ahead of and above the gun of a car set up at the origin, so that it looks back over the gun toward the
+// enemies behind the car; it keeps that offset to the gun from the car's set-up on.
+constexpr platform::Vector3 SHOOTER_CAMERA_POSITION{0, 2, 2};
 // The event shakes' game events; nothing in the run raises them yet (editor wiring).
 constexpr const char* SMALL_IMPULSE_EVENT = "SmallImpulseEvent";
 constexpr const char* BIG_IMPULSE_EVENT = "BigImpulseEvent";
@@ -127,6 +131,7 @@ Ref<CamerasController> BuildCameras(const Ref<SceneObject>& parent) {
   cameras->_driverCamera = AddVirtualCamera("DriverCamera", root, false);
   cameras->_driverCamera->GetSceneObject().AddComponent<platform::camerarig::ImpulseListener>();
   cameras->_shooterCamera = AddVirtualCamera("ShooterCamera", root, false);
+  cameras->_shooterCamera->GetTransform().SetPosition(SHOOTER_CAMERA_POSITION);
   cameras->_shooterCamera->GetSceneObject().AddComponent<platform::camerarig::ImpulseListener>();
   cameras->_shooterCamera->GetSceneObject().AddComponent<ShooterCamera>();
   cameras->_switchCamera = AddVirtualCamera("SwitchCamera", root, false, SWITCH_CAMERA_PRIORITY);
