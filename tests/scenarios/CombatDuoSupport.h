@@ -108,8 +108,7 @@ struct CombatDuo : run::testing::RunDuo {
   void SwitchRoles() {
     for (int device = 0; device < 2; ++device) {
       On(device, [&] {
-        auto run = Run(device);
-        run->PauseSystems(true);
+        Run(device)->PauseSystems(true);
         auto& flight = *Find<CamerasController>(device)->_switchCameraManager;
         auto token = std::make_shared<platform::EventToken>();
         *token = flight.OnSwitchTransitionAnimationDoneEvent.Subscribe([token] {
