@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "combat/GyroData.h"
 #include "combat/Projectile2.h"
 #include "combat/SegmentObjective.h"
+#include "combat/SwitchCameraManager.h"
 #include "online/LobbyManager.h"
 #include "platform/gameevents/GameEventRegistry.h"
 #include "platform/render/ParticleSystem.h"
@@ -101,10 +103,20 @@ struct CombatDuo : run::testing::RunDuo {
   }
 
   // The run's role switch as each device performs it, in the part the road, the car, the turret, the
-  // enemies and the cameras take (outside the tutorial).
+  // enemies and the cameras take (outside the tutorial): the systems paused, the roles flipped and everything
+  // handed over; each device resumes when its own switch camera arrives.
   void SwitchRoles() {
     for (int device = 0; device < 2; ++device) {
       On(device, [&] {
+        Run(device)->PauseSystems(true);
+        auto& flight = *Find<CamerasController>(device)->_switchCameraManager;
+        auto token = std::make_shared<platform::EventToken>();
+        *token = flight.OnSwitchTransitionAnimationDoneEvent.Subscribe([token] {
+          auto& engine = platform::Device::Current().GetEngine();
+          engine.FindObjectOfType<CamerasController>(true)
+              ->_switchCameraManager->OnSwitchTransitionAnimationDoneEvent.Unsubscribe(*token);
+          engine.FindObjectOfType<GameplayController>()->PauseSystems(false);
+        });
         PlayersManager& players = PlayersManager::Instance();
         players.SwitchLocalPlayerRole();
         Find<SegmentsManager>(device)->OnSwitch(false);
