@@ -25,6 +25,8 @@ using Mode = EnemyBoss::BossTargetingModeEnum;
 // thinking draws taken in turn from `draws` on the shooter's device.
 struct BossDuo : CombatDuo {
   BossDuo() {
+    // Only the beams may cost the car points here, not the road's obstacles it drives into unsteered.
+    for (int device = 0; device < 2; ++device) On(device, [&] { Car(device)->_obstacleFilterTag = "NotOnThisRoad"; });
     Order(RobotWave("Boss", false, 1), PlayerColor::Pink);
     WaitFor([&] { return FindBoss(SHOOTER) && FindBoss(DRIVER); }, "the boss on both devices", 5);
     for (int device = 0; device < 2; ++device) boss[device] = FindBoss(device);
@@ -336,6 +338,11 @@ TEST(BossEnemyTest, ARoleSwitchWhileTheBossAimsLetsTheNewShooterFinishTheCycleFr
     return duo.boss[NEW_SHOOTER]->GetComponent<platform::room::NetworkedObject>()->IsOwnedLocally();
   }));
 
+  duo.WaitFor(
+      [&] {
+        return !duo.Find<FPSController>(BossDuo::SHOOTER)->Paused() && !duo.Find<FPSController>(NEW_SHOOTER)->Paused();
+      },
+      "play going on after the switch flights", 10);
   // Far less than a new approach would take.
   duo.WaitForPhase(NEW_SHOOTER, Phase::Prepare, 1);
   EXPECT_NEAR(duo.BossX(NEW_SHOOTER), 1, 1e-4) << "the recorded target";
