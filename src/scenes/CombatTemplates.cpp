@@ -5,6 +5,8 @@
 #include <string>
 
 #include "combat/AutomaticRifle.h"
+#include "combat/EnemyPinata.h"
+#include "combat/EnemyPinataRealtimeModelHandler.h"
 #include "combat/EnemyRobot.h"
 #include "combat/EnemyRobotRealtimeModelHandler.h"
 #include "combat/EnemyShield.h"
@@ -39,10 +41,14 @@ constexpr const char* HIT_CORRECT = "HitCorrect";
 constexpr const char* HIT_WRONG = "HitWrong";
 constexpr const char* HIT_DECOR = "HitDecor";
 constexpr const char* ROBOT = "R";
+// The robot's templates: its name alone and with each colour's suffix.
+constexpr const char* ROBOT_LOOKS[] = {"", "Blue", "Pink"};
 constexpr const char* ROBOT_EXPLOSION = "RobotExplosion";
+constexpr const char* PINATA = "Pinata";
 constexpr float MUZZLE_FLASH_SECONDS = 0.05f;
 constexpr float HIT_EFFECT_SECONDS = 0.3f;
 constexpr platform::Vector3 ROBOT_SIZE{1.2f, 1.6f, 1.2f};
+constexpr platform::Vector3 PINATA_SIZE{2, 2, 2};
 
 ParticleSystemConfig Burst(const std::string& name, float seconds) {
   ParticleSystemConfig config;
@@ -145,6 +151,114 @@ void BuildRobot(SceneObject& root, const CombatConfig& config, const std::string
   robot->_maxHitFeedBackColorizedStrength = config.robotMaxHitFeedBackColorizedStrength;
 }
 
+std::shared_ptr<const platform::render::AnimatorController> PinataAnimator() {
+  auto controller = std::make_shared<platform::render::AnimatorController>();
+  controller->name = "Pinata";
+  using platform::render::AnimatorConditionMode;
+  using platform::render::AnimatorParameterType;
+  controller->parameters = {{.name = EnemyPinata::BONUS, .type = AnimatorParameterType::Trigger},
+                            {.name = EnemyPinata::HIT, .type = AnimatorParameterType::Trigger},
+                            {.name = EnemyPinata::EXPLODED, .type = AnimatorParameterType::Trigger},
+                            {.name = EnemyPinata::AWAY, .type = AnimatorParameterType::Trigger},
+                            {.name = EnemyPinata::MOVE_RIGHT, .type = AnimatorParameterType::Bool},
+                            {.name = EnemyPinata::MOVE_LEFT, .type = AnimatorParameterType::Bool}};
+  platform::render::AnimatorLayer layer;
+  layer.name = "Base";
+  layer.states = {
+      {.name = "Appearing", .length = 1, .events = {{.time = 1, .functionName = "OnAppearingAnimationOver"}}},
+      {.name = "Idle", .loop = true},
+      {.name = "StrafeRight", .loop = true},
+      {.name = "StrafeLeft", .loop = true},
+      {.name = "Hit", .length = 0.2f},
+      {.name = "Transformation", .length = 1, .events = {{.time = 1, .functionName = "BonusAnimFinished"}}},
+      // The glow and fade that follow end with the pinata's destruction.
+      {.name = "Exploded",
+       .length = 0.3f,
+       .events = {{.time = 0.1f, .functionName = "PinataExplodingEmissionFadeOut"}}},
+      {.name = "Away", .length = 0.6f, .events = {{.time = 0.6f, .functionName = "PinataLeftEndAnimation"}}}};
+  const auto when = [](const char* parameter, AnimatorConditionMode mode = AnimatorConditionMode::If) {
+    return std::vector<platform::render::AnimatorCondition>{{.parameter = parameter, .mode = mode}};
+  };
+  layer.transitions = {
+      {.to = "Exploded", .conditions = when(EnemyPinata::EXPLODED)},
+      {.to = "Away", .conditions = when(EnemyPinata::AWAY)},
+      {.to = "Transformation", .conditions = when(EnemyPinata::BONUS)},
+      {.from = "Appearing", .to = "Idle", .hasExitTime = true},
+      {.from = "Transformation", .to = "Idle", .hasExitTime = true},
+      {.from = "Hit", .to = "Idle", .hasExitTime = true},
+      {.from = "Idle", .to = "Hit", .conditions = when(EnemyPinata::HIT)},
+      {.from = "StrafeRight", .to = "Hit", .conditions = when(EnemyPinata::HIT)},
+      {.from = "StrafeLeft", .to = "Hit", .conditions = when(EnemyPinata::HIT)},
+      {.from = "Idle", .to = "StrafeRight", .conditions = when(EnemyPinata::MOVE_RIGHT)},
+      {.from = "Idle", .to = "StrafeLeft", .conditions = when(EnemyPinata::MOVE_LEFT)},
+      {.from = "StrafeRight", .to = "Idle", .conditions = when(EnemyPinata::MOVE_RIGHT, AnimatorConditionMode::IfNot)},
+      {.from = "StrafeLeft", .to = "Idle", .conditions = when(EnemyPinata::MOVE_LEFT, AnimatorConditionMode::IfNot)}};
+  controller->layers = {layer};
+  return controller;
+}
+
+void BuildPinata(SceneObject& root, const CombatConfig& config) {
+  const auto self = Ref<SceneObject>::FromThis(&root);
+  root.AddComponent<platform::room::ReplicatedTransform>();
+  root.AddComponent<platform::physics::BoxCollider>()->size = PINATA_SIZE;
+  root.AddComponent<platform::render::Animator>()->SetController(PinataAnimator());
+  root.AddComponent<EnemyPinataRealtimeModelHandler>();
+
+  using platform::render::Material;
+  using platform::render::Shader;
+  const auto body = std::make_shared<Shader>(Shader{"Qyr/Pinata",
+                                                    {{EnemyPinata::BONUS_ACTIVATION},
+                                                     {EnemyPinata::EMISSIVE_BLEND},
+                                                     {EnemyPinata::EMISSIVE_EXPLODING_FACTOR},
+                                                     {EnemyPinata::FADE_OUT_FACTOR}}});
+  const auto face = std::make_shared<Shader>(Shader{"Qyr/PinataFace",
+                                                    {{EnemyPinata::FLIPBOOK_INDEX},
+                                                     {EnemyPinata::TILING_MULT},
+                                                     {EnemyPinata::SECOND_SS_THRESHOLD_PASSED},
+                                                     {EnemyPinata::BONUS_ACTIVATION},
+                                                     {EnemyPinata::EMISSIVE_EXPLODING_FACTOR}}});
+  auto bodyRenderer = SceneObject::Create("Body", self)->AddComponent<platform::render::SkinnedMeshRenderer>();
+  auto faceObject = SceneObject::Create("Face", self);
+  auto faceRenderer = faceObject->AddComponent<platform::render::MeshRenderer>();
+
+  auto pinata = root.AddComponent<EnemyPinata>();
+  pinata->_roadBoundsOnX = config.pinataRoadBoundsOnX;
+  pinata->_YSpawnOffset = config.pinataDistanceFromGroundY;
+  pinata->_distanceSmoothingX = config.pinataDistanceSmoothingX;
+  pinata->_distanceFromGroundY = config.pinataDistanceFromGroundY;
+  pinata->_distanceFromCarZ = config.pinataDistanceFromCarZ;
+  pinata->_strafingAnimationDistanceThreshold = config.pinataStrafingAnimationDistanceThreshold;
+  pinata->_softCurrencyPerHit = config.pinataSoftCurrencyPerHit;
+  pinata->_softCurrencyEnragedPerHit = config.pinataSoftCurrencyEnragedPerHit;
+  pinata->_softCurrencyOnExplosion = config.pinataSoftCurrencyOnExplosion;
+  pinata->_maxHitPointsAfterBonus = config.pinataMaxHitPointsAfterBonus;
+  pinata->_hitPointsBeforeBonus = config.pinataHitPointsBeforeBonus;
+  pinata->_faceGo = faceObject;
+  pinata->_pinataFace = Material::Create("PinataFace", face);
+  faceRenderer->SetSharedMaterial(pinata->_pinataFace);
+  pinata->_secondSpriteSheetThreshold = config.pinataSecondSpriteSheetThreshold;
+  pinata->_scrollAnimationTickOffset = config.pinataScrollAnimationTickOffset;
+  pinata->_scrollAnimDurationUp = config.pinataScrollAnimDurationUp;
+  pinata->_scrollAnimDurationDown = config.pinataScrollAnimDurationDown;
+  pinata->_scrollSadAnimationTickOffset = config.pinataScrollSadAnimationTickOffset;
+  pinata->_scrollAnimDurationSadUp = config.pinataScrollAnimDurationSadUp;
+  pinata->_scrollAnimDurationSadDown = config.pinataScrollAnimDurationSadDown;
+  pinata->_pinataMat = Material::Create("Pinata", body);
+  pinata->_pinataDisappearingMat = Material::Create("PinataDisappearing", body);
+  pinata->_pinataMr = bodyRenderer;
+  bodyRenderer->SetSharedMaterial(pinata->_pinataMat);
+  pinata->_bonusActivationAnimDuration = config.pinataBonusActivationAnimDuration;
+  pinata->_emissiveInBonusModeBlendFactor = config.pinataEmissiveInBonusModeBlendFactor;
+  pinata->_explodingFactorEmissive = config.pinataExplodingFactorEmissive;
+  pinata->_emissionExplosionAnimDuration = config.pinataEmissionExplosionAnimDuration;
+  pinata->_fadeOutExplosionAnimDuration = config.pinataFadeOutExplosionAnimDuration;
+  pinata->_explosionCoinGainDuration = config.pinataExplosionCoinGainDuration;
+}
+
+void RequireAtLeast(int value, int least, const char* name) {
+  if (value < least) throw std::invalid_argument(std::string(name) + " must be at least " + std::to_string(least));
+}
+
 void RequirePositive(float value, const char* name) {
   if (!(value > 0)) throw std::invalid_argument(std::string(name) + " must be positive");
 }
@@ -165,6 +279,10 @@ void CombatConfig::Validate() const {
   RequirePositive(robotApproachMovementDuration, "robotApproachMovementDuration");
   RequirePositive(robotHitFeedBackSpeedRate, "robotHitFeedBackSpeedRate");
   RequirePositive(explosionDuration, "explosionDuration");
+  RequireAtLeast(pinataRoadBoundsOnX, 0, "pinataRoadBoundsOnX");
+  RequireAtLeast(pinataHitPointsBeforeBonus, 1, "pinataHitPointsBeforeBonus");
+  RequireAtLeast(pinataMaxHitPointsAfterBonus, 0, "pinataMaxHitPointsAfterBonus");
+  RequireAtLeast(pinataSoftCurrencyOnExplosion, 0, "pinataSoftCurrencyOnExplosion");
 }
 
 CombatConfig LoadCombatConfig() {
@@ -179,10 +297,10 @@ void RegisterCombatTemplates(platform::Engine& engine, const CombatConfig& confi
       root.AddComponent<ParticleSystem>()->Configure(Burst(effect, HIT_EFFECT_SECONDS));
     });
   }
-  for (const auto& enemy : AvailableEnemies(config)) {
-    const std::string look = enemy.name.substr(std::string(ROBOT).size());
-    engine.RegisterTemplate(enemy.name, [config, look](SceneObject& root) { BuildRobot(root, config, look); });
+  for (const std::string look : ROBOT_LOOKS) {
+    engine.RegisterTemplate(ROBOT + look, [config, look](SceneObject& root) { BuildRobot(root, config, look); });
   }
+  engine.RegisterTemplate(PINATA, [config](SceneObject& root) { BuildPinata(root, config); });
   engine.RegisterTemplate(ROBOT_EXPLOSION, [config](SceneObject& root) {
     auto burst = Burst(ROBOT_EXPLOSION, config.explosionDuration);
     burst.main.playOnAwake = true;
@@ -193,8 +311,9 @@ void RegisterCombatTemplates(platform::Engine& engine, const CombatConfig& confi
 
 std::vector<EnemiesController::AvailableEnemy> AvailableEnemies(const CombatConfig& config) {
   std::vector<EnemiesController::AvailableEnemy> enemies;
-  for (const std::string suffix : {"", "Blue", "Pink"})
+  for (const std::string suffix : ROBOT_LOOKS)
     enemies.push_back({std::string(ROBOT) + suffix, config.robotRoadBoundsOnX, config.robotYSpawnOffset});
+  enemies.push_back({PINATA, config.pinataRoadBoundsOnX, config.pinataDistanceFromGroundY});
   return enemies;
 }
 
