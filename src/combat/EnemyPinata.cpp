@@ -302,9 +302,9 @@ void EnemyPinata::OnAppearingAnimationOver() {
 }
 
 void EnemyPinata::OnBonusAnimationOver() {
-  // Only the device that started the transformation runs it, so it ends it even after a switch: the new
-  // shooter would otherwise keep a pinata that no hit can reach.
-  if (_realtimeModelHandler->GetBehaviourPhase() == BehaviourPhaseEnum::BonusActivating) GoNextPhase();
+  // A switch back and forth can leave two transformations running; only the first may end it.
+  if (IsLocalPlayerShooter() && _realtimeModelHandler->GetBehaviourPhase() == BehaviourPhaseEnum::BonusActivating)
+    GoNextPhase();
 }
 
 void EnemyPinata::PinataLeftEndAnimation() {
@@ -319,4 +319,8 @@ void EnemyPinata::OnSwitch(const platform::Ref<platform::SceneObject>& playerCar
   const int hits = _realtimeModelHandler->GetHitsAmount();
   ResetFaceScrollAnimPos(hits, false);
   if (hits >= _hitPointsBeforeBonus) SetBonusLook(1);
+  // The transformation ran on the former shooter, whose end of it the room refuses: it runs again here, or
+  // the pinata would stay out of reach of every hit.
+  if (_realtimeModelHandler->GetBehaviourPhase() == BehaviourPhaseEnum::BonusActivating)
+    StartRoutine(BonusActivation());
 }

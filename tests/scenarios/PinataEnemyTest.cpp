@@ -29,8 +29,7 @@ struct PinataDuo : CombatDuo {
       });
     }
     // The road stands still, so that it enters no segment and sends no pinata away on its own.
-    for (int device = 0; device < 2; ++device) On(device, [&] { Find<GlobalSpeedManager>(device)->Pause(true); });
-    On(DRIVER, [&] { Find<GlobalSpeedManager>(DRIVER)->SetCurrentSpeed(0); });
+    for (int device = 0; device < 2; ++device) On(device, [&] { Find<SegmentsManager>(device)->Pause(true); });
     const CombatConfig config = LoadCombatConfig();
     beforeBonus = config.pinataHitPointsBeforeBonus;
     afterBonus = config.pinataMaxHitPointsAfterBonus;
@@ -237,6 +236,20 @@ TEST(PinataEnemyTest, AnExitOverASwitchEndsOnTheDeviceThatStartedItAndTheNextOrd
     EXPECT_EQ(duo.PinataKills(device), 2) << device;
     EXPECT_EQ(duo.Coins(device), duo.startCoins + 2 * payout) << device;
   }
+}
+
+TEST(PinataEnemyTest, ASwitchDuringTheTransformationLeavesTheNewShooterABonusFormItCanHit) {
+  PinataDuo duo;
+  const auto pinata = duo.SpawnAppeared(PlayerColor::Pink).front();
+  duo.Hit(pinata, PlayerColor::Pink, duo.beforeBonus);
+  ASSERT_EQ(duo.PhaseOf(CombatDuo::SHOOTER, pinata), Phase::BonusActivating);
+  duo.WaitFor([&] { return duo.PhaseOf(duo.Driver(), duo.Pinatas(duo.Driver()).front()) == Phase::BonusActivating; },
+              "the transformation seen by the driver", 1);
+  duo.Switch();
+  const auto seen = duo.Pinatas(duo.shooter).front();
+  duo.WaitForPhase(seen, Phase::Bonus);
+  duo.Hit(seen, PlayerColor::Pink);
+  EXPECT_EQ(duo.paid[duo.shooter], duo.perBonusHit);
 }
 
 }  // namespace
