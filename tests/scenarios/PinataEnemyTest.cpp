@@ -76,9 +76,9 @@ struct PinataDuo : CombatDuo {
       for (int hit = 0; hit < times; ++hit) pinata->TryHit(color, at, at);
     });
   }
-  // The road's leave order from the driver's device, until the shooter has lowered the flag again on both.
+  // The road's leave order, raised by the driver's road, until the shooter has lowered the flag again on both.
   void OrderLeave() {
-    On(Driver(), [&] { Enemies(Driver()).OnPinataMustLeave(); });
+    On(Driver(), [&] { Find<SegmentsManager>(Driver())->OnPinataMustLeaveEvent.Invoke(); });
     WaitFor(
         [&] {
           for (int device = 0; device < 2; ++device)
@@ -218,6 +218,9 @@ TEST(PinataEnemyTest, AnExitOverASwitchEndsOnTheDeviceThatStartedItAndTheNextOrd
     EXPECT_EQ(seen->_pinataFace->GetFloat(EnemyPinata::FLIPBOOK_INDEX), static_cast<float>(duo.beforeBonus));
     EXPECT_EQ(seen->_pinataMat->GetFloat(EnemyPinata::BONUS_ACTIVATION), 1.0f);
   });
+  // An order while its exit still runs elsewhere passes over it: no second explosion.
+  ASSERT_EQ(duo.PhaseOf(duo.shooter, seen), Phase::Leaving);
+  duo.OrderLeave();
   duo.WaitUntilNoPinata();
 
   const auto second = duo.SpawnAppeared(PlayerColor::Blue).front();
