@@ -180,6 +180,7 @@ TEST(PinataEnemyTest, ALeaveOrderSendsItAwaySadBeforeItsBonusFormAndExplodingFro
     duo.Hit(pinata, PlayerColor::Pink, std::max(row.extraHits, 0));
     duo.OrderLeave();
     EXPECT_EQ(duo.PhaseOf(CombatDuo::SHOOTER, pinata), Phase::Leaving);
+    duo.Hit(pinata, PlayerColor::Pink);  // refused while it leaves
     duo.WaitUntilNoPinata();
     duo.StepFor(0.5);
 
