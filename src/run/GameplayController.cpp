@@ -60,7 +60,10 @@ void GameplayController::Init(DebugCanvasHandler& debugCanvasHandler) {
   _enemiesController->OnSpawnExplosionRequestEvent.Subscribe(this, &GameplayController::OnSpawnExplosionRequest);
   _segmentsManager->OnStartSpawnEnemiesEvent.Subscribe(this, &GameplayController::OnStartSpawnEnemies);
   _segmentsManager->OnStopSpawningEnemiesEvent.Subscribe(this, &GameplayController::OnStopSpawningEnemies);
+  _segmentsManager->OnPinataMustLeaveEvent.Subscribe(this, &GameplayController::OnPinataMustLeave);
   CarController::OnCollisionWithDamageSourceEvent().Subscribe(this, &GameplayController::OnCollisionWithDamageSource);
+  _enemiesController->OnPinataAddCoinsEvent.Subscribe(this, &GameplayController::OnPinataAddCoins);
+  _enemiesController->OnBonusPinataKilledEvent.Subscribe(this, &GameplayController::OnBonusPinataKilled);
 }
 
 void GameplayController::StartGame(bool isLocalPlayerRoomOwner, bool isJoiningGame, const std::string& debugFrom) {
@@ -431,6 +434,18 @@ void GameplayController::OnStartSpawnEnemies(const SegmentObjective& objective, 
 
 void GameplayController::OnStopSpawningEnemies() {
   _enemiesController->OnStopSpawningEnemies();
+}
+
+void GameplayController::OnPinataAddCoins(int amount) {
+  _gameplayRealtimeData->AddCurrentGameCoin(amount);
+}
+
+void GameplayController::OnBonusPinataKilled() {
+  if (PlayersManager::Instance().IsLocalPlayerShooter()) _gameplayRealtimeData->AddCurrentGamePinataKillCount(1);
+}
+
+void GameplayController::OnPinataMustLeave() {
+  _enemiesController->OnPinataMustLeave();
 }
 
 void GameplayController::OnCollisionWithDamageSource(const std::string& source) {

@@ -12,6 +12,8 @@
 #include "combat/BossMaterialHolder.h"
 #include "combat/EnemyBoss.h"
 #include "combat/EnemyBossRealtimeModelHandler.h"
+#include "combat/EnemyPinata.h"
+#include "combat/EnemyPinataRealtimeModelHandler.h"
 #include "combat/EnemyRobot.h"
 #include "combat/EnemyRobotRealtimeModelHandler.h"
 #include "combat/EnemyShield.h"
@@ -52,12 +54,14 @@ constexpr const char* ROBOT = "R";
 constexpr const char* ROBOT_LOOKS[] = {"", "Blue", "Pink"};
 constexpr const char* ROBOT_EXPLOSION = "RobotExplosion";
 constexpr const char* BOSS = "Boss";
+constexpr const char* PINATA = "Pinata";
 constexpr const char* BOSS_BLUE_EXPLOSION = "BossBlueExplosion";
 constexpr const char* BOSS_PINK_EXPLOSION = "BossPinkExplosion";
 constexpr float MUZZLE_FLASH_SECONDS = 0.05f;
 constexpr float HIT_EFFECT_SECONDS = 0.3f;
 constexpr platform::Vector3 ROBOT_SIZE{1.2f, 1.6f, 1.2f};
 constexpr platform::Vector3 BOSS_SIZE{3, 3, 3};
+constexpr platform::Vector3 PINATA_SIZE{2, 2, 2};
 // The beams run forward from the boss, past the car; their trigger reaches down to the road.
 constexpr float BOSS_LASER_LENGTH = 40;
 constexpr platform::Vector3 BOSS_LASER_TRIGGER{1, 4, BOSS_LASER_LENGTH};
@@ -258,6 +262,114 @@ void BuildBoss(SceneObject& root, const CombatConfig& config, const std::string&
   boss->_laserPositionOffset = offset;
 }
 
+std::shared_ptr<const platform::render::AnimatorController> PinataAnimator() {
+  auto controller = std::make_shared<platform::render::AnimatorController>();
+  controller->name = "Pinata";
+  using platform::render::AnimatorConditionMode;
+  using platform::render::AnimatorParameterType;
+  controller->parameters = {{.name = EnemyPinata::BONUS, .type = AnimatorParameterType::Trigger},
+                            {.name = EnemyPinata::HIT, .type = AnimatorParameterType::Trigger},
+                            {.name = EnemyPinata::EXPLODED, .type = AnimatorParameterType::Trigger},
+                            {.name = EnemyPinata::AWAY, .type = AnimatorParameterType::Trigger},
+                            {.name = EnemyPinata::MOVE_RIGHT, .type = AnimatorParameterType::Bool},
+                            {.name = EnemyPinata::MOVE_LEFT, .type = AnimatorParameterType::Bool}};
+  platform::render::AnimatorLayer layer;
+  layer.name = "Base";
+  layer.states = {
+      {.name = "Appearing", .length = 1, .events = {{.time = 1, .functionName = "OnAppearingAnimationOver"}}},
+      {.name = "Idle", .loop = true},
+      {.name = "StrafeRight", .loop = true},
+      {.name = "StrafeLeft", .loop = true},
+      {.name = "Hit", .length = 0.2f},
+      {.name = "Transformation", .length = 1, .events = {{.time = 1, .functionName = "BonusAnimFinished"}}},
+      // The glow and fade that follow end with the pinata's destruction.
+      {.name = "Exploded",
+       .length = 0.3f,
+       .events = {{.time = 0.1f, .functionName = "PinataExplodingEmissionFadeOut"}}},
+      {.name = "Away", .length = 0.6f, .events = {{.time = 0.6f, .functionName = "PinataLeftEndAnimation"}}}};
+  const auto when = [](const char* parameter, AnimatorConditionMode mode = AnimatorConditionMode::If) {
+    return std::vector<platform::render::AnimatorCondition>{{.parameter = parameter, .mode = mode}};
+  };
+  layer.transitions = {
+      {.to = "Exploded", .conditions = when(EnemyPinata::EXPLODED)},
+      {.to = "Away", .conditions = when(EnemyPinata::AWAY)},
+      {.to = "Transformation", .conditions = when(EnemyPinata::BONUS)},
+      {.from = "Appearing", .to = "Idle", .hasExitTime = true},
+      {.from = "Transformation", .to = "Idle", .hasExitTime = true},
+      {.from = "Hit", .to = "Idle", .hasExitTime = true},
+      {.from = "Idle", .to = "Hit", .conditions = when(EnemyPinata::HIT)},
+      {.from = "StrafeRight", .to = "Hit", .conditions = when(EnemyPinata::HIT)},
+      {.from = "StrafeLeft", .to = "Hit", .conditions = when(EnemyPinata::HIT)},
+      {.from = "Idle", .to = "StrafeRight", .conditions = when(EnemyPinata::MOVE_RIGHT)},
+      {.from = "Idle", .to = "StrafeLeft", .conditions = when(EnemyPinata::MOVE_LEFT)},
+      {.from = "StrafeRight", .to = "Idle", .conditions = when(EnemyPinata::MOVE_RIGHT, AnimatorConditionMode::IfNot)},
+      {.from = "StrafeLeft", .to = "Idle", .conditions = when(EnemyPinata::MOVE_LEFT, AnimatorConditionMode::IfNot)}};
+  controller->layers = {layer};
+  return controller;
+}
+
+void BuildPinata(SceneObject& root, const CombatConfig& config) {
+  const auto self = Ref<SceneObject>::FromThis(&root);
+  root.AddComponent<platform::room::ReplicatedTransform>();
+  root.AddComponent<platform::physics::BoxCollider>()->size = PINATA_SIZE;
+  root.AddComponent<platform::render::Animator>()->SetController(PinataAnimator());
+  root.AddComponent<EnemyPinataRealtimeModelHandler>();
+
+  using platform::render::Material;
+  using platform::render::Shader;
+  const auto body = std::make_shared<Shader>(Shader{"Qyr/Pinata",
+                                                    {{EnemyPinata::BONUS_ACTIVATION},
+                                                     {EnemyPinata::EMISSIVE_BLEND},
+                                                     {EnemyPinata::EMISSIVE_EXPLODING_FACTOR},
+                                                     {EnemyPinata::FADE_OUT_FACTOR}}});
+  const auto face = std::make_shared<Shader>(Shader{"Qyr/PinataFace",
+                                                    {{EnemyPinata::FLIPBOOK_INDEX},
+                                                     {EnemyPinata::TILING_MULT},
+                                                     {EnemyPinata::SECOND_SS_THRESHOLD_PASSED},
+                                                     {EnemyPinata::BONUS_ACTIVATION},
+                                                     {EnemyPinata::EMISSIVE_EXPLODING_FACTOR}}});
+  auto bodyRenderer = SceneObject::Create("Body", self)->AddComponent<platform::render::SkinnedMeshRenderer>();
+  auto faceObject = SceneObject::Create("Face", self);
+  auto faceRenderer = faceObject->AddComponent<platform::render::MeshRenderer>();
+
+  auto pinata = root.AddComponent<EnemyPinata>();
+  pinata->_roadBoundsOnX = config.pinataRoadBoundsOnX;
+  pinata->_YSpawnOffset = config.pinataDistanceFromGroundY;
+  pinata->_distanceSmoothingX = config.pinataDistanceSmoothingX;
+  pinata->_distanceFromGroundY = config.pinataDistanceFromGroundY;
+  pinata->_distanceFromCarZ = config.pinataDistanceFromCarZ;
+  pinata->_strafingAnimationDistanceThreshold = config.pinataStrafingAnimationDistanceThreshold;
+  pinata->_softCurrencyPerHit = config.pinataSoftCurrencyPerHit;
+  pinata->_softCurrencyEnragedPerHit = config.pinataSoftCurrencyEnragedPerHit;
+  pinata->_softCurrencyOnExplosion = config.pinataSoftCurrencyOnExplosion;
+  pinata->_maxHitPointsAfterBonus = config.pinataMaxHitPointsAfterBonus;
+  pinata->_hitPointsBeforeBonus = config.pinataHitPointsBeforeBonus;
+  pinata->_faceGo = faceObject;
+  pinata->_pinataFace = Material::Create("PinataFace", face);
+  faceRenderer->SetSharedMaterial(pinata->_pinataFace);
+  pinata->_secondSpriteSheetThreshold = config.pinataSecondSpriteSheetThreshold;
+  pinata->_scrollAnimationTickOffset = config.pinataScrollAnimationTickOffset;
+  pinata->_scrollAnimDurationUp = config.pinataScrollAnimDurationUp;
+  pinata->_scrollAnimDurationDown = config.pinataScrollAnimDurationDown;
+  pinata->_scrollSadAnimationTickOffset = config.pinataScrollSadAnimationTickOffset;
+  pinata->_scrollAnimDurationSadUp = config.pinataScrollAnimDurationSadUp;
+  pinata->_scrollAnimDurationSadDown = config.pinataScrollAnimDurationSadDown;
+  pinata->_pinataMat = Material::Create("Pinata", body);
+  pinata->_pinataDisappearingMat = Material::Create("PinataDisappearing", body);
+  pinata->_pinataMr = bodyRenderer;
+  bodyRenderer->SetSharedMaterial(pinata->_pinataMat);
+  pinata->_bonusActivationAnimDuration = config.pinataBonusActivationAnimDuration;
+  pinata->_emissiveInBonusModeBlendFactor = config.pinataEmissiveInBonusModeBlendFactor;
+  pinata->_explodingFactorEmissive = config.pinataExplodingFactorEmissive;
+  pinata->_emissionExplosionAnimDuration = config.pinataEmissionExplosionAnimDuration;
+  pinata->_fadeOutExplosionAnimDuration = config.pinataFadeOutExplosionAnimDuration;
+  pinata->_explosionCoinGainDuration = config.pinataExplosionCoinGainDuration;
+}
+
+void RequireAtLeast(int value, int least, const char* name) {
+  if (value < least) throw std::invalid_argument(std::string(name) + " must be at least " + std::to_string(least));
+}
+
 void RequirePositive(float value, const char* name) {
   if (!(value > 0)) throw std::invalid_argument(std::string(name) + " must be positive");
 }
@@ -283,6 +395,10 @@ void CombatConfig::Validate() const {
   if (!(bossAimedAttackChanceToHappen >= 0 && bossAimedAttackChanceToHappen <= 1))
     throw std::invalid_argument("bossAimedAttackChanceToHappen must lie between 0 and 1");
   if (bossLaserPositionOffset < 0) throw std::invalid_argument("bossLaserPositionOffset must not be negative");
+  RequireAtLeast(pinataRoadBoundsOnX, 0, "pinataRoadBoundsOnX");
+  RequireAtLeast(pinataHitPointsBeforeBonus, 1, "pinataHitPointsBeforeBonus");
+  RequireAtLeast(pinataMaxHitPointsAfterBonus, 0, "pinataMaxHitPointsAfterBonus");
+  RequireAtLeast(pinataSoftCurrencyOnExplosion, 0, "pinataSoftCurrencyOnExplosion");
 }
 
 CombatConfig LoadCombatConfig() {
@@ -301,6 +417,7 @@ void RegisterCombatTemplates(platform::Engine& engine, const CombatConfig& confi
     engine.RegisterTemplate(std::string(ROBOT) + look,
                             [config, look](SceneObject& root) { BuildRobot(root, config, look); });
   }
+  engine.RegisterTemplate(PINATA, [config](SceneObject& root) { BuildPinata(root, config); });
   // The car's trigger knows a laser by this tag.
   const std::string laserTag = LoadSceneConfig<CarConfig>(VANTREL_DATA_DIR "/car.json")._bossLaserFilterTag;
   engine.RegisterTemplate(BOSS, [config, laserTag](SceneObject& root) { BuildBoss(root, config, laserTag); });
@@ -319,6 +436,7 @@ std::vector<EnemiesController::AvailableEnemy> AvailableEnemies(const CombatConf
   for (const char* look : ROBOT_LOOKS)
     enemies.push_back({std::string(ROBOT) + look, config.robotRoadBoundsOnX, config.robotYSpawnOffset});
   enemies.push_back({BOSS, config.bossRoadBoundsOnX, config.bossYSpawnOffset});
+  enemies.push_back({PINATA, config.pinataRoadBoundsOnX, config.pinataDistanceFromGroundY});
   return enemies;
 }
 

@@ -7,7 +7,7 @@ class Engine;
 class SceneObject;
 }  // namespace platform
 
-// The editor values of the rifle, its projectiles, the robots and the boss (data/combat.json).
+// The editor values of the rifle, its projectiles, the robots, the boss and the pinata (data/combat.json).
 struct CombatConfig {
   float baseFireRate = 10;  // shots per second
   int poolSize = 20;
@@ -42,6 +42,30 @@ struct CombatConfig {
   float bossShowLaserPhaseDuration = 1;
   float bossAimedAttackChanceToHappen = 0.5f;  // 0 to 1
   float bossLaserPositionOffset = 2;           // sideways, from the boss to each laser
+  float pinataDistanceSmoothingX = 2;          // per second
+  float pinataDistanceFromGroundY = 3;
+  float pinataDistanceFromCarZ = 12;
+  float pinataStrafingAnimationDistanceThreshold = 0.5f;
+  int pinataRoadBoundsOnX = 2;
+  int pinataSoftCurrencyPerHit = 1;
+  int pinataSoftCurrencyEnragedPerHit = 3;
+  int pinataSoftCurrencyOnExplosion = 10;
+  int pinataHitPointsBeforeBonus = 10;
+  int pinataMaxHitPointsAfterBonus = 5;
+  int pinataSecondSpriteSheetThreshold = 8;
+  float pinataScrollAnimationTickOffset = 0.7f;
+  float pinataScrollAnimDurationUp = 0.05f;  // real seconds
+  float pinataScrollAnimDurationDown = 0.1f;
+  float pinataScrollSadAnimationTickOffset = 0.3f;
+  float pinataScrollAnimDurationSadUp = 0.3f;
+  float pinataScrollAnimDurationSadDown = 0.5f;
+  float pinataBonusActivationAnimDuration = 1;
+  float pinataEmissiveInBonusModeBlendFactor = 0.6f;
+  float pinataExplodingFactorEmissive = 3;
+  float pinataEmissionExplosionAnimDuration = 0.4f;
+  float pinataFadeOutExplosionAnimDuration = 0.6f;
+  // Scaled seconds; shorter than the explosion's glow and fade, or the last coins are never paid.
+  float pinataExplosionCoinGainDuration = 0.8f;
 
   template <class V>
   void Members(V& v) {
@@ -77,14 +101,37 @@ struct CombatConfig {
     v("bossShowLaserPhaseDuration", bossShowLaserPhaseDuration);
     v("bossAimedAttackChanceToHappen", bossAimedAttackChanceToHappen);
     v("bossLaserPositionOffset", bossLaserPositionOffset);
+    v("pinataDistanceSmoothingX", pinataDistanceSmoothingX);
+    v("pinataDistanceFromGroundY", pinataDistanceFromGroundY);
+    v("pinataDistanceFromCarZ", pinataDistanceFromCarZ);
+    v("pinataStrafingAnimationDistanceThreshold", pinataStrafingAnimationDistanceThreshold);
+    v("pinataRoadBoundsOnX", pinataRoadBoundsOnX);
+    v("pinataSoftCurrencyPerHit", pinataSoftCurrencyPerHit);
+    v("pinataSoftCurrencyEnragedPerHit", pinataSoftCurrencyEnragedPerHit);
+    v("pinataSoftCurrencyOnExplosion", pinataSoftCurrencyOnExplosion);
+    v("pinataHitPointsBeforeBonus", pinataHitPointsBeforeBonus);
+    v("pinataMaxHitPointsAfterBonus", pinataMaxHitPointsAfterBonus);
+    v("pinataSecondSpriteSheetThreshold", pinataSecondSpriteSheetThreshold);
+    v("pinataScrollAnimationTickOffset", pinataScrollAnimationTickOffset);
+    v("pinataScrollAnimDurationUp", pinataScrollAnimDurationUp);
+    v("pinataScrollAnimDurationDown", pinataScrollAnimDurationDown);
+    v("pinataScrollSadAnimationTickOffset", pinataScrollSadAnimationTickOffset);
+    v("pinataScrollAnimDurationSadUp", pinataScrollAnimDurationSadUp);
+    v("pinataScrollAnimDurationSadDown", pinataScrollAnimDurationSadDown);
+    v("pinataBonusActivationAnimDuration", pinataBonusActivationAnimDuration);
+    v("pinataEmissiveInBonusModeBlendFactor", pinataEmissiveInBonusModeBlendFactor);
+    v("pinataExplodingFactorEmissive", pinataExplodingFactorEmissive);
+    v("pinataEmissionExplosionAnimDuration", pinataEmissionExplosionAnimDuration);
+    v("pinataFadeOutExplosionAnimDuration", pinataFadeOutExplosionAnimDuration);
+    v("pinataExplosionCoinGainDuration", pinataExplosionCoinGainDuration);
   }
   // Throws std::invalid_argument naming the bad value.
   void Validate() const;
 };
 
 CombatConfig LoadCombatConfig();
-// The turret's projectiles and their effects, the robot "R" and its colour variants, the boss "Boss", and
-// their explosions.
+// The turret's projectiles and their effects, the robot "R" and its colour variants, the boss "Boss", the
+// pinata "Pinata", and their explosions.
 void RegisterCombatTemplates(platform::Engine& engine, const CombatConfig& config);
 // Gives the car's gun object its rifle's editor data: templates, muzzle flashes, animator and recoil.
 void DressRifle(platform::SceneObject& gun, const CombatConfig& config);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -102,6 +103,20 @@ struct CombatDuo : run::testing::RunDuo {
     });
   }
 
+  // Runs the action once, in the current device's scope, when its switch camera next arrives.
+  static void WhenSwitchFlightLands(std::function<void()> action) {
+    auto& flight =
+        *platform::Device::Current().GetEngine().FindObjectOfType<CamerasController>(true)->_switchCameraManager;
+    auto token = std::make_shared<platform::EventToken>();
+    *token = flight.OnSwitchTransitionAnimationDoneEvent.Subscribe([token, action = std::move(action)] {
+      platform::Device::Current()
+          .GetEngine()
+          .FindObjectOfType<CamerasController>(true)
+          ->_switchCameraManager->OnSwitchTransitionAnimationDoneEvent.Unsubscribe(*token);
+      action();
+    });
+  }
+
   // The run's role switch as each device performs it, in the part the road, the car, the turret, the
   // enemies and the cameras take (outside the tutorial): the systems paused, the roles flipped and everything
   // handed over; each device resumes when its own switch camera arrives.
@@ -109,13 +124,8 @@ struct CombatDuo : run::testing::RunDuo {
     for (int device = 0; device < 2; ++device) {
       On(device, [&] {
         Run(device)->PauseSystems(true);
-        auto& flight = *Find<CamerasController>(device)->_switchCameraManager;
-        auto token = std::make_shared<platform::EventToken>();
-        *token = flight.OnSwitchTransitionAnimationDoneEvent.Subscribe([token] {
-          auto& engine = platform::Device::Current().GetEngine();
-          engine.FindObjectOfType<CamerasController>(true)
-              ->_switchCameraManager->OnSwitchTransitionAnimationDoneEvent.Unsubscribe(*token);
-          engine.FindObjectOfType<GameplayController>()->PauseSystems(false);
+        WhenSwitchFlightLands([] {
+          platform::Device::Current().GetEngine().FindObjectOfType<GameplayController>()->PauseSystems(false);
         });
         PlayersManager& players = PlayersManager::Instance();
         players.SwitchLocalPlayerRole();
