@@ -43,7 +43,7 @@ struct CombatConfig {
   float bossAimedAttackChanceToHappen = 0.5f;  // 0 to 1
   float bossLaserPositionOffset = 2;           // sideways, from the boss to each laser
   float pinataDistanceSmoothingX = 2;          // per second
-  float pinataDistanceFromGroundY = 3;
+  float pinataDistanceFromGroundY = 1.5f;
   float pinataDistanceFromCarZ = 12;
   float pinataStrafingAnimationDistanceThreshold = 0.5f;
   int pinataRoadBoundsOnX = 2;

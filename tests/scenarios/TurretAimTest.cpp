@@ -2,6 +2,7 @@
 
 #include "combat/CarHealth.h"
 #include "combat/CopyRotation.h"
+#include "combat/EnemyPinataRealtimeModelHandler.h"
 #include "platform/engine/Transform.h"
 #include "scenarios/CombatDuoSupport.h"
 
@@ -131,4 +132,28 @@ TEST(TurretAimTest, HeldFireWithoutTiltKillsAPinkRobotStraightBehindTheCar) {
 }
 
 }  // namespace
+// The pinata hangs behind the car at its own height; the rifle's shots at rest reach it there too.
+TEST(TurretAimTest, HeldFireWithoutTiltHitsAPinkPinataBehindTheCar) {
+  CombatDuo duo;
+  duo.On(CombatDuo::SHOOTER, [&] {
+    for (auto& enemy : duo.Enemies(CombatDuo::SHOOTER)._availableEnemies) enemy.roadBoundsOnX = 0;
+  });
+  // The road stands still, so that it enters no segment and sends the pinata away.
+  for (int device = 0; device < 2; ++device) duo.On(device, [&] { duo.Find<SegmentsManager>(device)->Pause(true); });
+  duo.Order(RobotWave("Pinata", false, 1), PlayerColor::Pink);
+  const auto hits = [&] {
+    return duo.On(CombatDuo::SHOOTER, [&] {
+      const auto pinatas = duo.Enemies(CombatDuo::SHOOTER)
+                               .GetSceneObject()
+                               .GetComponentsInChildren<EnemyPinataRealtimeModelHandler>(true);
+      return pinatas.empty() ? -1 : pinatas.front()->GetHitsAmount();
+    });
+  };
+  duo.WaitFor([&] { return hits() == 0; }, "a pink pinata", 5);
+  duo.StepFor(1.5);  // out of its appearance
+  ASSERT_TRUE(duo.Player(CombatDuo::SHOOTER).Hold("ShootButton"));
+  duo.WaitFor([&] { return hits() >= 3; }, "three hits on the pinata", 2);
+  ASSERT_TRUE(duo.Player(CombatDuo::SHOOTER).Release());
+}
+
 }  // namespace combat::testing
