@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "platform/json/EnumNames.h"
 #include "platform/room/ReplicatedModel.h"
 
 enum class EnemyPinataBehaviourPhase : std::int32_t {
@@ -10,6 +11,16 @@ enum class EnemyPinataBehaviourPhase : std::int32_t {
   BonusActivating = 2,
   Bonus = 3,
   Leaving = 4
+};
+
+template <>
+struct platform::EnumNames<EnemyPinataBehaviourPhase> {
+  static constexpr EnumName<EnemyPinataBehaviourPhase> NAMES[] = {
+      {EnemyPinataBehaviourPhase::Appearing, "Appearing"},
+      {EnemyPinataBehaviourPhase::Normal, "Normal"},
+      {EnemyPinataBehaviourPhase::BonusActivating, "BonusActivating"},
+      {EnemyPinataBehaviourPhase::Bonus, "Bonus"},
+      {EnemyPinataBehaviourPhase::Leaving, "Leaving"}};
 };
 
 // A pinata's phase and its accepted hits, so that a new shooter goes on with it.

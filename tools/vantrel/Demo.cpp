@@ -21,6 +21,7 @@
 #include "platform/engine/Time.h"
 #include "platform/sim/DuoHarness.h"
 #include "platform/sim/ScriptedPlayer.h"
+#include "run/SegmentsManager.h"
 #include "scenes/GameContent.h"
 
 namespace {
@@ -28,11 +29,14 @@ constexpr int ROAD_SECONDS = 5;
 constexpr double LINK_CUT_SECONDS = 8;
 constexpr double WAVE_SECONDS = 12;
 
-// A wave as a road segment orders it: robots of one colour, a few at a time.
-SegmentObjective RobotWave(int cap) {
+constexpr double BOSS_SECONDS = 25;
+
+// A wave as a road segment orders it: enemies of one template, in the colour of the order where the
+// template has colour variants, a few at a time.
+SegmentObjective Wave(const std::string& name, bool colourVariants, int cap) {
   SegmentObjective wave;
-  wave._enemyPrefabName = "R";
-  wave._alterColorEnemyPrefabNameWithColor = true;
+  wave._enemyPrefabName = name;
+  wave._alterColorEnemyPrefabNameWithColor = colourVariants;
   wave._minSpawnDelay = 1;
   wave._maxSpawnDelay = 2;
   wave._spawnOffsetBehindCar = 25;
@@ -127,28 +131,16 @@ int RunDemo(const DemoOptions& options, std::ostream& out) {
     act(1, "presses Join", LobbyScript::PressMainButton);
     stepUntil([&] { return both(DeviceReport::RunStarted); });
 
-    // Through the intros to the synchronised start, then the road as each device sees it, second by second.
+    // Through the intros to the synchronised start, then the road and the fight as each device sees them,
+    // second by second, the scripted players acting on every frame.
     if (stepUntil([&] { return both(DeviceReport::RunPlaying); })) {
-      for (int second = 0; second < ROAD_SECONDS && harness.Now() < end; ++second) {
-        pause(1);
-        for (int i = 0; i < harness.DeviceCount(); ++i) {
-          harness.On(i, [&](platform::Device& device) {
-            out << stamp() << device.Name() << ": " << DeviceReport::RoadLine(device) << "\n";
-          });
-        }
-      }
-      // The fight: the driver's device orders the waves, as the road does at a wave's block; first robots
-      // of the shooter's colour, then of the driver's, which the shooter's shots only bounce off.
-      int driver = 0;
-      harness.On(1, [&](platform::Device&) { driver = PlayersManager::Instance().IsLocalPlayerDriver() ? 1 : 0; });
-      PlayerColor colours[2];
-      for (int i = 0; i < 2; ++i)
-        harness.On(i, [&](platform::Device&) { colours[i] = PlayersManager::Instance().GetLocalPlayerColor(); });
       DemoFighters fighters(harness.DeviceCount());
-      const auto fight = [&](double seconds) {
+      // Plays for the seconds given, or until done says so.
+      const auto play = [&](double seconds, const std::function<std::string(platform::Device&)>& line,
+                            const std::function<bool()>& done = {}) {
         const double until = harness.Now() + seconds;
         double nextLine = harness.Now() + 1;
-        while (harness.Now() < std::min(until, end)) {
+        while (harness.Now() < std::min(until, end) && !(done && done())) {
           for (int i = 0; i < harness.DeviceCount(); ++i)
             harness.On(i, [&](platform::Device& device) { fighters.Act(i, device); });
           harness.Step();
@@ -156,12 +148,19 @@ int RunDemo(const DemoOptions& options, std::ostream& out) {
           if (harness.Now() < nextLine) continue;
           nextLine += 1;
           for (int i = 0; i < harness.DeviceCount(); ++i) {
-            harness.On(i, [&](platform::Device& device) {
-              out << stamp() << device.Name() << ": " << DemoFighters::FightLine(device) << "\n";
-            });
+            harness.On(
+                i, [&](platform::Device& device) { out << stamp() << device.Name() << ": " << line(device) << "\n"; });
           }
         }
       };
+      play(ROAD_SECONDS, DeviceReport::RoadLine);
+      // The fight: the driver's device orders the waves, as the road does at a wave's block; first robots
+      // of the shooter's colour, then of the driver's, which the shooter's shots only bounce off.
+      int driver = 0;
+      harness.On(1, [&](platform::Device&) { driver = PlayersManager::Instance().IsLocalPlayerDriver() ? 1 : 0; });
+      PlayerColor colours[2];
+      for (int i = 0; i < 2; ++i)
+        harness.On(i, [&](platform::Device&) { colours[i] = PlayersManager::Instance().GetLocalPlayerColor(); });
       const auto order = [&](const SegmentObjective& wave, PlayerColor colour, const std::string& what) {
         harness.On(driver, [&](platform::Device& device) {
           out << stamp() << device.Name() << " > orders " << what << "\n";
@@ -173,10 +172,30 @@ int RunDemo(const DemoOptions& options, std::ostream& out) {
           device.GetEngine().FindObjectOfType<EnemiesController>()->OnStopSpawningEnemies();
         });
       };
-      order(RobotWave(3), colours[1 - driver], "robots in the shooter's colour");
-      fight(WAVE_SECONDS);
-      order(RobotWave(2), colours[driver], "robots in the driver's colour");
-      fight(WAVE_SECONDS);
+      order(Wave("R", true, 3), colours[1 - driver], "robots in the shooter's colour");
+      play(WAVE_SECONDS, DemoFighters::FightLine);
+      order(Wave("R", true, 2), colours[driver], "robots in the driver's colour");
+      play(WAVE_SECONDS, DemoFighters::FightLine);
+      // A pinata pays coins for each hit and showers them when it bursts; the road sends it away when the car
+      // enters the next segment, so it is ordered as the car enters one.
+      int leaveOrders = 0;
+      platform::EventToken leaving;
+      harness.On(driver, [&](platform::Device& device) {
+        leaving = device.GetEngine().FindObjectOfType<SegmentsManager>()->OnPinataMustLeaveEvent.Subscribe(
+            [&] { ++leaveOrders; });
+      });
+      play(WAVE_SECONDS, DemoFighters::FightLine, [&] { return leaveOrders > 0; });
+      order(Wave("Pinata", false, 1), colours[1 - driver], "a pinata");
+      play(2 * WAVE_SECONDS, DemoFighters::FightLine, [&] { return leaveOrders > 1; });
+      out << stamp() << "the road tells the pinata to leave\n";
+      play(3, DemoFighters::FightLine);
+      harness.On(driver, [&](platform::Device& device) {
+        device.GetEngine().FindObjectOfType<SegmentsManager>()->OnPinataMustLeaveEvent.Unsubscribe(leaving);
+      });
+      // The boss turns to the other colour at half its health: from then on only a swap of roles would
+      // let its shots hurt it again.
+      order(Wave("Boss", false, 1), colours[1 - driver], "the boss in the shooter's colour");
+      play(BOSS_SECONDS, DemoFighters::FightLine);
       stopOrders();
       for (int i = 0; i < harness.DeviceCount(); ++i)
         harness.On(i, [&](platform::Device& device) { fighters.Rest(i, device); });

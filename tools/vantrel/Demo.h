@@ -6,7 +6,7 @@
 #include "platform/engine/Logger.h"
 
 struct DemoOptions {
-  double seconds = 75;
+  double seconds = 100;
   std::uint64_t seed = 1;
   double frameRate = 60;
 };

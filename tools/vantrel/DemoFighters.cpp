@@ -13,11 +13,13 @@
 #include "combat/Coin.h"
 #include "combat/EnemiesController.h"
 #include "combat/Enemy.h"
+#include "combat/EnemyPinataRealtimeModelHandler.h"
 #include "combat/ExplosionsManager.h"
 #include "online/PlayersManager.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/json/EnumNames.h"
 #include "platform/physics/Collider.h"
 #include "platform/sim/ScriptedPlayer.h"
 #include "run/GameplayRealtimeData.h"
@@ -146,5 +148,22 @@ std::string DemoFighters::FightLine(platform::Device& device) {
          << " pinata(s) " << run->GetCurrentGameBossKillCount() << " boss(es), coins " << run->GetCurrentGameCoins();
   }
   line << ", " << (explosions ? explosions->InstantiatedExplosions().size() : 0) << " explosion(s)";
+  // Each enemy on screen with the health it has left and the colour that hurts it, so hits show.
+  std::string enemies;
+  device.GetEngine().ForEachObject([&](platform::SceneObject& object) {
+    auto enemy = object.GetComponent<Enemy>();
+    if (!enemy || !object.ActiveInHierarchy() || !enemy->HasModel()) return;
+    std::string name = object.Name();
+    if (const auto clone = name.find("(Clone)"); clone != std::string::npos) name.erase(clone);
+    // A pinata counts the hits it takes instead of losing health.
+    const auto pinata = object.GetComponent<EnemyPinataRealtimeModelHandler>();
+    const std::string state = pinata && pinata->HasModel()
+                                  ? std::to_string(pinata->GetHitsAmount()) + " hit(s), " +
+                                        platform::EnumToString(pinata->GetBehaviourPhase())
+                                  : std::to_string(enemy->Model()->currentHealth.Get()) + " hp";
+    enemies += (enemies.empty() ? "" : ", ") + name + " " + state + " (hurt by " +
+               platform::EnumToString(enemy->CurrentHitColorFilter()) + ")";
+  });
+  if (!enemies.empty()) line << "; " << enemies;
   return line.str();
 }
