@@ -1,5 +1,6 @@
 #include "Demo.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <iomanip>
@@ -8,9 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "DemoFighters.h"
 #include "DeviceReport.h"
 #include "app/AppController.h"
 #include "cloud/CloudFunctions.h"
+#include "combat/EnemiesController.h"
+#include "combat/SegmentObjective.h"
 #include "online/PlayersManager.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Engine.h"
@@ -22,6 +26,19 @@
 namespace {
 constexpr int ROAD_SECONDS = 5;
 constexpr double LINK_CUT_SECONDS = 8;
+constexpr double WAVE_SECONDS = 12;
+
+// A wave as a road segment orders it: robots of one colour, a few at a time.
+SegmentObjective RobotWave(int cap) {
+  SegmentObjective wave;
+  wave._enemyPrefabName = "R";
+  wave._alterColorEnemyPrefabNameWithColor = true;
+  wave._minSpawnDelay = 1;
+  wave._maxSpawnDelay = 2;
+  wave._spawnOffsetBehindCar = 25;
+  wave._maxSpawnedEnemiesAmount = cap;
+  return wave;
+}
 }  // namespace
 
 int RunDemo(const DemoOptions& options, std::ostream& out) {
@@ -120,6 +137,50 @@ int RunDemo(const DemoOptions& options, std::ostream& out) {
           });
         }
       }
+      // The fight: the driver's device orders the waves, as the road does at a wave's block; first robots
+      // of the shooter's colour, then of the driver's, which the shooter's shots only bounce off.
+      int driver = 0;
+      harness.On(1, [&](platform::Device&) { driver = PlayersManager::Instance().IsLocalPlayerDriver() ? 1 : 0; });
+      PlayerColor colours[2];
+      for (int i = 0; i < 2; ++i)
+        harness.On(i, [&](platform::Device&) { colours[i] = PlayersManager::Instance().GetLocalPlayerColor(); });
+      DemoFighters fighters(harness.DeviceCount());
+      const auto fight = [&](double seconds) {
+        const double until = harness.Now() + seconds;
+        double nextLine = harness.Now() + 1;
+        while (harness.Now() < std::min(until, end)) {
+          for (int i = 0; i < harness.DeviceCount(); ++i)
+            harness.On(i, [&](platform::Device& device) { fighters.Act(i, device); });
+          harness.Step();
+          report();
+          if (harness.Now() < nextLine) continue;
+          nextLine += 1;
+          for (int i = 0; i < harness.DeviceCount(); ++i) {
+            harness.On(i, [&](platform::Device& device) {
+              out << stamp() << device.Name() << ": " << DemoFighters::FightLine(device) << "\n";
+            });
+          }
+        }
+      };
+      const auto order = [&](const SegmentObjective& wave, PlayerColor colour, const std::string& what) {
+        harness.On(driver, [&](platform::Device& device) {
+          out << stamp() << device.Name() << " > orders " << what << "\n";
+          device.GetEngine().FindObjectOfType<EnemiesController>()->StartSpawningEnemies(wave, colour);
+        });
+      };
+      const auto stopOrders = [&] {
+        harness.On(driver, [&](platform::Device& device) {
+          device.GetEngine().FindObjectOfType<EnemiesController>()->OnStopSpawningEnemies();
+        });
+      };
+      order(RobotWave(3), colours[1 - driver], "robots in the shooter's colour");
+      fight(WAVE_SECONDS);
+      order(RobotWave(2), colours[driver], "robots in the driver's colour");
+      fight(WAVE_SECONDS);
+      stopOrders();
+      for (int i = 0; i < harness.DeviceCount(); ++i)
+        harness.On(i, [&](platform::Device& device) { fighters.Rest(i, device); });
+
       // The second phone loses the network long enough for both sides to give each other up, then finds it again.
       out << stamp() << "B > loses the network\n";
       harness.SetRoomLinkCut(1, true);

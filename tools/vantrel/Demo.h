@@ -6,7 +6,7 @@
 #include "platform/engine/Logger.h"
 
 struct DemoOptions {
-  double seconds = 45;
+  double seconds = 75;
   std::uint64_t seed = 1;
   double frameRate = 60;
 };

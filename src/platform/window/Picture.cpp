@@ -30,7 +30,8 @@ Color Picture::PixelAt(int x, int y) const {
   SDL_memcpy(&pixel, row + static_cast<ptrdiff_t>(x) * 4, 4);
   Uint8 r = 0, g = 0, b = 0;
   SDL_GetRGB(pixel, surface_->format, &r, &g, &b);
-  return {r / 255.0f, g / 255.0f, b / 255.0f, 1};
+  auto unit = [](Uint8 value) { return static_cast<float>(value) / 255.0f; };
+  return {unit(r), unit(g), unit(b), 1};
 }
 
 void Picture::SavePng(const std::string& path) const {
