@@ -259,11 +259,13 @@ TEST(UiPainterTest, ASpriteIsARectangleOfTheColourItsNameSpellsTintedAndNamed) {
     image->SetSprite(std::make_shared<render::Sprite>(render::Sprite{c.sprite}));
     fixture.Paint();
     ExpectNear(fixture.At(10, 10), c.expected);
-    // The name is written across the middle, inside the rectangle.
+    // Framed darker, the name written in its top-left corner (picture rows 900..999), inside the rectangle.
     const Color fill = fixture.At(10, 10);
+    ExpectNear(fixture.picture.PixelAt(0, 950), fill * 0.6f);
     int written = 0;
-    for (int x = 0; x < 300; ++x) written += fixture.picture.PixelAt(x, 950) == fill ? 0 : 1;
+    for (int x = 0; x < 300; ++x) written += fixture.picture.PixelAt(x, 907) == fill ? 0 : 1;
     EXPECT_GT(written, 0) << c.sprite;
+    for (int x = 1; x < 299; ++x) EXPECT_EQ(fixture.picture.PixelAt(x, 980), fill) << c.sprite << " at " << x;
     ExpectNear(fixture.At(700, 100), Color::Black());
   }
 }

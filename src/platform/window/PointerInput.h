@@ -1,0 +1,36 @@
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include "platform/engine/Device.h"
+#include "platform/engine/Vector2.h"
+
+namespace platform::window {
+
+// The mouse as one finger on one phone drawn in a window: a left press inside the phone's rectangle puts
+// the finger down on that device through its event system, moves with the button held drag it (past the
+// phone's edge too, as a finger keeps its touch), and the release lifts it (or the first move without the
+// button, when the release happened outside the window). The phone's rectangle is in the
+// window pixels the mouse events use, and shows the device's screen scaled by its width, as UiPainter
+// draws it. Everything else is not this phone's.
+class PointerInput {
+ public:
+  PointerInput(Device& device, SDL_Rect phone, int pointerId = 0)
+      : device_(device), phone_(phone), pointerId_(pointerId) {}
+
+  // When the phone moves in the window.
+  void SetPhone(SDL_Rect phone) { phone_ = phone; }
+
+  // Sends the event to the device as its pointer event; true when it was this phone's.
+  bool Handle(const SDL_Event& event);
+
+  // The device's screen point (pixels, y up) under a window pixel's centre.
+  Vector2 ScreenPoint(int x, int y) const;
+
+ private:
+  Device& device_;
+  SDL_Rect phone_;
+  int pointerId_;
+};
+
+}  // namespace platform::window
