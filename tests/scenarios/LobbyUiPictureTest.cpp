@@ -1,5 +1,4 @@
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
 #include "LobbyDuoSupport.h"
@@ -109,7 +108,6 @@ TEST(LobbyUiPictureTest, TheMainButtonsTextIsDrawnInsideTheButton) {
     }
   EXPECT_GT(inside, 20) << "'" << shown << "' cannot be seen on the button";
   EXPECT_EQ(outside, 0);
-  if (const char* dir = std::getenv("VANTREL_PICTURE_DIR")) with.SavePng(std::string(dir) + "/lobby-0.png");
 }
 
 }  // namespace

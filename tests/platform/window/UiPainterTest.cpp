@@ -8,6 +8,7 @@
 
 #include "platform/ui/Mask.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 #include "platform/ui/UiTestSupport.h"
 #include "platform/window/Picture.h"
 #include "platform/window/UiPainter.h"
@@ -230,15 +231,22 @@ TEST(UiPainterTest, TextKeepsItsSizeWrapsAtItsWidthAndShowsRichTextBoldAndColour
 
 TEST(UiPainterTest, ASelectableThatIsNotInteractableIsDimmed) {
   struct Case {
-    bool own, group;
-    float white;  // the button's white over black
-  } cases[] = {{true, true, 1}, {false, true, 0.784f * 0.502f}, {true, false, 0.784f * 0.502f}};
+    bool toggle, own, group;
+    float white;  // the widget's white over black
+  } cases[] = {{false, true, true, 1},
+               {false, false, true, 0.784f * 0.502f},
+               {false, true, false, 0.784f * 0.502f},
+               {true, true, true, 1},
+               {true, false, true, 0.784f * 0.502f}};
   for (const auto& c : cases) {
     UiPaintFixture fixture;
     auto canvas = fixture.MakeCanvas("Canvas");
     canvas->AddComponent<ui::CanvasGroup>()->interactable = c.group;
-    int clicks = 0;
-    fixture.MakeButton("Button", canvas, 100, 100, 400, 200, &clicks)->SetInteractable(c.own);
+    auto widget = fixture.MakeRect("Widget", canvas, 100, 100, 400, 200);
+    if (c.toggle)
+      widget->AddComponent<ui::Toggle>()->SetInteractable(c.own);
+    else
+      widget->AddComponent<ui::Button>()->SetInteractable(c.own);
     fixture.Paint();
     ExpectNear(fixture.At(300, 200), {c.white, c.white, c.white});
   }
