@@ -229,6 +229,32 @@ TEST(UiPainterTest, TextKeepsItsSizeWrapsAtItsWidthAndShowsRichTextBoldAndColour
   EXPECT_LT(wrapped.right - wrapped.left, oneLine.right - oneLine.left);
 }
 
+TEST(UiPainterTest, ATextIsEdgedInAContrastingShadeAndItsGlyphsKeepTheirColour) {
+  const Color grey(0.5f, 0.5f, 0.5f, 1);
+  struct Case {
+    Color text, background, edge;
+  } cases[] = {{Color::White(), Color::White(), Color::Black()},
+               {Color::Black(), Color::Black(), Color::White()},
+               {Color::White(), grey, Color::Black()},
+               {Color::Black(), grey, Color::White()}};
+  for (const auto& c : cases) {
+    UiPaintFixture fixture;
+    auto canvas = fixture.MakeCanvas("Canvas");
+    fixture.ImageAt("Button", canvas, 0, 1000, 1000, 400, c.background);
+    fixture.TextAt(canvas, 0, 1000, 1000, 400, "PLAY")->color = c.text;
+    fixture.Paint();
+    auto near = [](Color a, Color b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 0.1f; };
+    int edged = 0, own = 0;
+    for (int y = 300; y < 500; ++y)
+      for (int x = 0; x < 500; ++x) {
+        edged += near(fixture.picture.PixelAt(x, y), c.edge) ? 1 : 0;
+        own += near(fixture.picture.PixelAt(x, y), c.text) ? 1 : 0;
+      }
+    EXPECT_GT(edged, 50);  // a white label on a white button still reads
+    if (!near(c.background, c.text)) EXPECT_GT(own, 50);
+  }
+}
+
 TEST(UiPainterTest, ASelectableThatIsNotInteractableIsDimmed) {
   struct Case {
     bool toggle, own, group;
