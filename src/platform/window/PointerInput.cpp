@@ -6,7 +6,6 @@
 namespace platform::window {
 
 Vector2 PointerInput::ScreenPoint(int x, int y) const {
-  Device::Scope scope(device_);
   const float scale = static_cast<float>(render::Screen::Width()) / static_cast<float>(phone_.w);
   return {(static_cast<float>(x - phone_.x) + 0.5f) * scale,
           static_cast<float>(render::Screen::Height()) - (static_cast<float>(y - phone_.y) + 0.5f) * scale};

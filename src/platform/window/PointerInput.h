@@ -23,10 +23,10 @@ class PointerInput {
   // Sends the event to the device as its pointer event; true when it was this phone's.
   bool Handle(const SDL_Event& event);
 
-  // The device's screen point (pixels, y up) under a window pixel's centre.
+ private:
+  // The device's screen point (pixels, y up) under a window pixel's centre; inside the device's scope.
   Vector2 ScreenPoint(int x, int y) const;
 
- private:
   Device& device_;
   SDL_Rect phone_;
   int pointerId_;
