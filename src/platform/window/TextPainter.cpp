@@ -1,5 +1,6 @@
 #include "platform/window/TextPainter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -48,8 +49,8 @@ std::vector<Piece> Split(const std::vector<ui::RichTextSpan>& spans, const TextP
         continue;
       }
       bool space = c == ' ';
-      if (pieces.empty() || pieces.back().lineBreak || pieces.back().space != space || pieces.back().bold != span.bold ||
-          !pieces.back().color.ExactlyEquals(color))
+      if (pieces.empty() || pieces.back().lineBreak || pieces.back().space != space ||
+          pieces.back().bold != span.bold || !pieces.back().color.ExactlyEquals(color))
         pieces.push_back({{}, span.bold, color, space, false});
       pieces.back().text += c;
     }
@@ -66,17 +67,34 @@ Uint8 Channel(float value) {
   return static_cast<Uint8>(std::lround(math::Clamp01(value) * 255.0f));
 }
 
-void DrawPiece(SDL_Renderer* renderer, TTF_Font* font, const Piece& piece, float x, float y) {
+// Light texts get a dark edge and dark ones a light edge, so that a label reads on any background, a white
+// label on a white button included, while its own pixels keep its colour.
+Color EdgeOf(const Color& color) {
+  const float luminance = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
+  return luminance < 0.2f ? Color(1, 1, 1, color.a) : Color(0, 0, 0, color.a);
+}
+
+void Copy(SDL_Renderer* renderer, SDL_Texture* texture, const Color& color, const SDL_FRect& place) {
+  SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
+  SDL_SetTextureAlphaMod(texture, Channel(color.a));
+  SDL_RenderCopyF(renderer, texture, nullptr, &place);
+}
+
+void DrawPiece(SDL_Renderer* renderer, TTF_Font* font, const Piece& piece, float x, float y, float edge) {
   SDL_Surface* surface = TTF_RenderUTF8_Blended(font, piece.text.c_str(), SDL_Color{255, 255, 255, 255});
   if (!surface) return;
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
   if (texture) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(texture, Channel(piece.color.r), Channel(piece.color.g), Channel(piece.color.b));
-    SDL_SetTextureAlphaMod(texture, Channel(piece.color.a));
-    const SDL_FRect place{std::round(x), std::round(y), static_cast<float>(surface->w),
-                          static_cast<float>(surface->h)};
-    SDL_RenderCopyF(renderer, texture, nullptr, &place);
+    const SDL_FRect place{std::round(x), std::round(y), static_cast<float>(surface->w), static_cast<float>(surface->h)};
+    const Color edgeColor = EdgeOf(piece.color);
+    for (int dx = -1; dx <= 1; ++dx)
+      for (int dy = -1; dy <= 1; ++dy) {
+        if (dx == 0 && dy == 0) continue;
+        Copy(renderer, texture, edgeColor,
+             {place.x + static_cast<float>(dx) * edge, place.y + static_cast<float>(dy) * edge, place.w, place.h});
+      }
+    Copy(renderer, texture, piece.color, place);
     SDL_DestroyTexture(texture);
   }
   SDL_FreeSurface(surface);
@@ -107,6 +125,7 @@ void TextPainter::Draw(SDL_Renderer* renderer, const SDL_FRect& box, const std::
   lines.back().TrimTrailingSpaces();
 
   const float lineHeight = static_cast<float>(TTF_FontLineSkip(fonts_.Get(false, look.pixelSize)));
+  const float edge = std::max(1.0f, std::round(static_cast<float>(look.pixelSize) / EDGE_PER_PIXELS));
   const float height = lineHeight * static_cast<float>(lines.size());
   const int place = static_cast<int>(look.alignment);
   const int column = place % 3, row = place / 3;  // alignments go row by row: top, middle, bottom
@@ -115,7 +134,7 @@ void TextPainter::Draw(SDL_Renderer* renderer, const SDL_FRect& box, const std::
     float x = box.x + (column == 0 ? 0 : column == 1 ? (box.w - line.width) / 2 : box.w - line.width);
     for (std::size_t i = 0; i < line.pieces.size(); ++i) {
       const Piece& piece = line.pieces[i];
-      if (!piece.space) DrawPiece(renderer, fonts_.Get(piece.bold, look.pixelSize), piece, x, y);
+      if (!piece.space) DrawPiece(renderer, fonts_.Get(piece.bold, look.pixelSize), piece, x, y, edge);
       x += line.widths[i];
     }
     y += lineHeight;

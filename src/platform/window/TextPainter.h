@@ -12,7 +12,8 @@
 namespace platform::window {
 
 // Lays rich-text spans out in a box, wrapped at its width at spaces and line breaks, aligned, and draws
-// them. Boxes are in the renderer's pixels, y down; lines may run past the box's height.
+// them, each glyph edged in a contrasting shade. Boxes are in the renderer's pixels, y down; lines may run
+// past the box's height.
 class TextPainter {
  public:
   explicit TextPainter(FontCache& fonts) : fonts_(fonts) {}
@@ -24,6 +25,9 @@ class TextPainter {
     Color tint = Color::White();   // multiplies every span's colour: fades and dimming
   };
   void Draw(SDL_Renderer* renderer, const SDL_FRect& box, const std::vector<ui::RichTextSpan>& spans, const Look& look);
+
+  // The edge is one pixel wide for every this many pixels of text size, at least one.
+  static constexpr float EDGE_PER_PIXELS = 24;
 
  private:
   FontCache& fonts_;

@@ -185,14 +185,21 @@ void UiPainter::Paint(const PaintTarget& target) {
     }
     const Color fill = SpriteColor(image->SpriteName()) * color * tint;
     Fill(renderer, shown, fill);
-    // The name stays inside the sprite's rectangle.
+    // A darker frame tells placeholders of one colour apart where they overlap.
+    const Color frame(fill.r * 0.6f, fill.g * 0.6f, fill.b * 0.6f, fill.a);
+    Fill(renderer, {shown.x, shown.y, shown.w, 1}, frame);
+    Fill(renderer, {shown.x, shown.y + shown.h - 1, shown.w, 1}, frame);
+    Fill(renderer, {shown.x, shown.y, 1, shown.h}, frame);
+    Fill(renderer, {shown.x + shown.w - 1, shown.y, 1, shown.h}, frame);
+    // The name in the top-left corner, away from the texts the interface centres, inside the rectangle.
     const SDL_Rect nameClip = clip ? Intersect(*clip, shown) : shown;
     if (nameClip.w <= 0 || nameClip.h <= 0) continue;
     SDL_RenderSetClipRect(renderer, &nameClip);
     const float luminance = 0.299f * fill.r + 0.587f * fill.g + 0.114f * fill.b;
     const Color ink = luminance < 0.5f ? Color::White() : Color::Black();
-    text_.Draw(renderer, Floats(shown), {ui::RichTextSpan{image->SpriteName(), {}, false, false, std::nullopt}},
-               {std::min(SPRITE_NAME_PIXELS, std::max(rect.h, 1)), ui::TextAlignment::Center, ink,
+    const SDL_Rect inset{shown.x + 3, shown.y + 2, shown.w - 6, shown.h - 4};
+    text_.Draw(renderer, Floats(inset), {ui::RichTextSpan{image->SpriteName(), {}, false, false, std::nullopt}},
+               {std::min(SPRITE_NAME_PIXELS, std::max(rect.h, 1)), ui::TextAlignment::TopLeft, ink,
                 Color(1, 1, 1, fill.a * 0.8f)});
   }
 

@@ -10,10 +10,11 @@ namespace platform::window {
 // graphic of the drawn canvases, by sorting order then hierarchy order, where the ui layer lays its
 // rectangle out, the device's screen scaled uniformly onto the viewport (viewport width / screen width).
 // Images and raw images are their colour; a sprite, until art exists, is a rectangle of the colour its name
-// spells (neutral grey when none) tinted by the image's colour, with the name in small text. Texts keep
-// their size, alignment, colour and rich-text bold and colour. Canvas groups fade, masks clip, and a
-// selectable that is not interactable dims its target graphic by the disabled tint. A colour that is not a
-// number draws magenta and is warned about once per object. Not copyable.
+// spells (neutral grey when none) tinted by the image's colour, framed darker, with the name in small text
+// at its top left. Texts keep their size, alignment, colour and rich-text bold and colour, edged in a
+// contrasting shade. Canvas groups fade, masks clip, and a selectable that is not interactable dims its
+// target graphic by the disabled tint. A colour that is not a number draws magenta and is warned about once
+// per object. Not copyable.
 class UiPainter {
  public:
   // std::runtime_error naming the font file when one cannot be loaded.

@@ -8,6 +8,7 @@
 
 #include "platform/ui/Mask.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 #include "platform/ui/UiTestSupport.h"
 #include "platform/window/Picture.h"
 #include "platform/window/UiPainter.h"
@@ -228,17 +229,50 @@ TEST(UiPainterTest, TextKeepsItsSizeWrapsAtItsWidthAndShowsRichTextBoldAndColour
   EXPECT_LT(wrapped.right - wrapped.left, oneLine.right - oneLine.left);
 }
 
+TEST(UiPainterTest, ATextIsEdgedInAContrastingShadeAndItsGlyphsKeepTheirColour) {
+  const Color grey(0.5f, 0.5f, 0.5f, 1);
+  struct Case {
+    Color text, background, edge;
+  } cases[] = {{Color::White(), Color::White(), Color::Black()},
+               {Color::Black(), Color::Black(), Color::White()},
+               {Color::White(), grey, Color::Black()},
+               {Color::Black(), grey, Color::White()}};
+  for (const auto& c : cases) {
+    UiPaintFixture fixture;
+    auto canvas = fixture.MakeCanvas("Canvas");
+    fixture.ImageAt("Button", canvas, 0, 1000, 1000, 400, c.background);
+    fixture.TextAt(canvas, 0, 1000, 1000, 400, "PLAY")->color = c.text;
+    fixture.Paint();
+    auto near = [](Color a, Color b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 0.1f; };
+    int edged = 0, own = 0;
+    for (int y = 300; y < 500; ++y)
+      for (int x = 0; x < 500; ++x) {
+        edged += near(fixture.picture.PixelAt(x, y), c.edge) ? 1 : 0;
+        own += near(fixture.picture.PixelAt(x, y), c.text) ? 1 : 0;
+      }
+    EXPECT_GT(edged, 50);  // a white label on a white button still reads
+    if (!near(c.background, c.text)) EXPECT_GT(own, 50);
+  }
+}
+
 TEST(UiPainterTest, ASelectableThatIsNotInteractableIsDimmed) {
   struct Case {
-    bool own, group;
-    float white;  // the button's white over black
-  } cases[] = {{true, true, 1}, {false, true, 0.784f * 0.502f}, {true, false, 0.784f * 0.502f}};
+    bool toggle, own, group;
+    float white;  // the widget's white over black
+  } cases[] = {{false, true, true, 1},
+               {false, false, true, 0.784f * 0.502f},
+               {false, true, false, 0.784f * 0.502f},
+               {true, true, true, 1},
+               {true, false, true, 0.784f * 0.502f}};
   for (const auto& c : cases) {
     UiPaintFixture fixture;
     auto canvas = fixture.MakeCanvas("Canvas");
     canvas->AddComponent<ui::CanvasGroup>()->interactable = c.group;
-    int clicks = 0;
-    fixture.MakeButton("Button", canvas, 100, 100, 400, 200, &clicks)->SetInteractable(c.own);
+    auto widget = fixture.MakeRect("Widget", canvas, 100, 100, 400, 200);
+    if (c.toggle)
+      widget->AddComponent<ui::Toggle>()->SetInteractable(c.own);
+    else
+      widget->AddComponent<ui::Button>()->SetInteractable(c.own);
     fixture.Paint();
     ExpectNear(fixture.At(300, 200), {c.white, c.white, c.white});
   }
@@ -259,11 +293,13 @@ TEST(UiPainterTest, ASpriteIsARectangleOfTheColourItsNameSpellsTintedAndNamed) {
     image->SetSprite(std::make_shared<render::Sprite>(render::Sprite{c.sprite}));
     fixture.Paint();
     ExpectNear(fixture.At(10, 10), c.expected);
-    // The name is written across the middle, inside the rectangle.
+    // Framed darker, the name written in its top-left corner (picture rows 900..999), inside the rectangle.
     const Color fill = fixture.At(10, 10);
+    ExpectNear(fixture.picture.PixelAt(0, 950), fill * 0.6f);
     int written = 0;
-    for (int x = 0; x < 300; ++x) written += fixture.picture.PixelAt(x, 950) == fill ? 0 : 1;
+    for (int x = 0; x < 300; ++x) written += fixture.picture.PixelAt(x, 907) == fill ? 0 : 1;
     EXPECT_GT(written, 0) << c.sprite;
+    for (int x = 1; x < 299; ++x) EXPECT_EQ(fixture.picture.PixelAt(x, 980), fill) << c.sprite << " at " << x;
     ExpectNear(fixture.At(700, 100), Color::Black());
   }
 }
