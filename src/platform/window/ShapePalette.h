@@ -42,10 +42,9 @@ class ShapePalette {
   std::optional<Color> ColourOf(const render::Renderer& renderer, std::string& name) const;
   // By the system's name, else its object's.
   std::optional<Color> ColourOf(const render::ParticleSystem& system, std::string& name) const;
-
- private:
   std::optional<Color> Named(std::string_view name) const;
 
+ private:
   std::map<std::string, Color, std::less<>> colours_;
   std::vector<ColourBlend> blends_;
 };
