@@ -6,6 +6,7 @@
 
 #include "DeviceReport.h"
 #include "cloud/CloudFunctions.h"
+#include "online/PlayersManager.h"
 #include "platform/engine/Device.h"
 #include "platform/sim/DuoHarness.h"
 #include "platform/sim/ScriptedPlayer.h"
@@ -42,6 +43,13 @@ void StartRun(DuoHarness& harness) {
   until(DeviceReport::MateConnected);
   harness.StepFor(0.5);
   for (int i = 0; i < 2; ++i) act(i, LobbyScript::ClosePlayerJoinedPopup);
+  harness.StepFor(0.5);
+  // The two take different characters, the owner switching colour, as the demo's players do.
+  bool blue = false;
+  harness.On(0,
+             [&](platform::Device&) { blue = PlayersManager::Instance().GetLocalPlayerColor() == PlayerColor::Blue; });
+  act(0, [&](ScriptedPlayer& p) { return LobbyScript::ChooseCharacter(p, true, blue ? "Pink" : "Blue"); });
+  act(1, [&](ScriptedPlayer& p) { return LobbyScript::ChooseCharacter(p, false); });
   harness.StepFor(0.5);
   act(0, LobbyScript::PressMainButton);
   harness.StepFor(0.5);

@@ -29,7 +29,11 @@ void DevicePainter::UsePhoneScreen() {
 
 void DevicePainter::Paint(const PaintTarget& target) {
   SDL_SetRenderDrawColor(target.renderer, Channel(sky_.r), Channel(sky_.g), Channel(sky_.b), 255);
+  SDL_BlendMode previous = SDL_BLENDMODE_BLEND;
+  SDL_GetRenderDrawBlendMode(target.renderer, &previous);
+  SDL_SetRenderDrawBlendMode(target.renderer, SDL_BLENDMODE_NONE);
   SDL_RenderFillRect(target.renderer, &target.viewport);
+  SDL_SetRenderDrawBlendMode(target.renderer, previous);
   world_.Paint(target);
   ui_.Paint(target);
 }

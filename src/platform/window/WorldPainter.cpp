@@ -92,14 +92,30 @@ void WorldPainter::Paint(const PaintTarget& target) {
   // Far first; equal depths keep the scene's order, so a seeded run draws the same picture.
   std::stable_sort(primitives_.begin(), primitives_.end(),
                    [](const Primitive& a, const Primitive& b) { return a.depth > b.depth; });
-  vertices_.clear();
-  for (const Primitive& primitive : primitives_) {
-    vertices_.insert(vertices_.end(), scratch_.begin() + static_cast<std::ptrdiff_t>(primitive.first),
-                     scratch_.begin() + static_cast<std::ptrdiff_t>(primitive.first + primitive.count));
-  }
-  if (vertices_.empty()) return;
+  // Opaque runs are drawn without blending, which software drawing does far faster; far-first order holds.
+  SDL_BlendMode previous = SDL_BLENDMODE_BLEND;
+  SDL_GetRenderDrawBlendMode(target.renderer, &previous);
   SDL_RenderSetClipRect(target.renderer, &target.viewport);
-  SDL_RenderGeometry(target.renderer, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+  const auto flush = [&](bool opaque) {
+    if (vertices_.empty()) return;
+    SDL_SetRenderDrawBlendMode(target.renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(target.renderer, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+    vertices_.clear();
+  };
+  vertices_.clear();
+  bool opaque = true;
+  for (const Primitive& primitive : primitives_) {
+    if (primitive.count == 0) continue;
+    const auto first = scratch_.begin() + static_cast<std::ptrdiff_t>(primitive.first);
+    const bool solid = first->color.a == 255;
+    if (solid != opaque) {
+      flush(opaque);
+      opaque = solid;
+    }
+    vertices_.insert(vertices_.end(), first, first + static_cast<std::ptrdiff_t>(primitive.count));
+  }
+  flush(opaque);
+  SDL_SetRenderDrawBlendMode(target.renderer, previous);
   SDL_RenderSetClipRect(target.renderer, nullptr);
 }
 
