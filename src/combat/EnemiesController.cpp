@@ -4,6 +4,7 @@
 
 #include "app/common/Utils.h"
 #include "combat/Enemy.h"
+#include "combat/EnemyPinata.h"
 #include "combat/SegmentObjective.h"
 #include "online/PlayersManager.h"
 #include "online/QyrRealtime.h"
@@ -31,21 +32,27 @@ void EnemiesController::Awake() {
   Enemy::OnEnemyInstantiatedEvent().Subscribe(this, &EnemiesController::OnEnemyInstantiated);
   Enemy::OnEnemyKilledEvent().Subscribe(this, &EnemiesController::OnEnemyKilled);
   Enemy::OnEnnemyDestroyedEvent().Subscribe(this, &EnemiesController::OnEnemyDestroyed);
+  EnemyPinata::OnCoinAddEvent().Subscribe(this, &EnemiesController::OnPinataCoinAdd);
+  EnemyPinata::OnBonusExplodedEvent().Subscribe(this, &EnemiesController::OnPinataBonusExploded);
 }
 
 void EnemiesController::OnDestroy() {
   Enemy::OnEnemyInstantiatedEvent().Unsubscribe(this, &EnemiesController::OnEnemyInstantiated);
   Enemy::OnEnemyKilledEvent().Unsubscribe(this, &EnemiesController::OnEnemyKilled);
   Enemy::OnEnnemyDestroyedEvent().Unsubscribe(this, &EnemiesController::OnEnemyDestroyed);
+  EnemyPinata::OnCoinAddEvent().Unsubscribe(this, &EnemiesController::OnPinataCoinAdd);
+  EnemyPinata::OnBonusExplodedEvent().Unsubscribe(this, &EnemiesController::OnPinataBonusExploded);
 }
 
 void EnemiesController::OnModelReplaced(EnemiesControllerRealtimeModel* previous,
                                         EnemiesControllerRealtimeModel* current) {
   if (previous) {
     previous->enemySpawningInfoDidChange.Unsubscribe(this, &EnemiesController::OnEnemySpawningInfoDidChangeDidChange);
+    previous->pinataMustLeaveFlagDidChange.Unsubscribe(this, &EnemiesController::OnPinataMustLeaveFlagDidChange);
   }
   if (current) {
     current->enemySpawningInfoDidChange.Subscribe(this, &EnemiesController::OnEnemySpawningInfoDidChangeDidChange);
+    current->pinataMustLeaveFlagDidChange.Subscribe(this, &EnemiesController::OnPinataMustLeaveFlagDidChange);
   }
 }
 
@@ -72,6 +79,22 @@ void EnemiesController::StartSpawningEnemies(const SegmentObjective& segmentObje
 
 void EnemiesController::OnStopSpawningEnemies() {
   Model()->enemySpawningInfo = EnemySpawningInfo().ToSerializedString();
+}
+
+void EnemiesController::OnPinataMustLeave() {
+  Model()->pinataMustLeaveFlag = true;
+}
+
+void EnemiesController::OnPinataMustLeaveFlagDidChange(EnemiesControllerRealtimeModel& model, bool value) {
+  if (!_isLocalPlayerShooter || !value) return;
+  platform::LogInfo("TELL PINATA TO LEAVE IF ANY");
+  // One already leaving (its exit started before a switch) goes on with that exit.
+  for (const auto& pinata : GetSceneObject().GetComponentsInChildren<EnemyPinata>(true)) {
+    if (pinata->IsLeaving()) continue;
+    pinata->StartLeaving();
+    break;
+  }
+  model.pinataMustLeaveFlag = false;
 }
 
 void EnemiesController::OnEnemySpawningInfoDidChangeDidChange(EnemiesControllerRealtimeModel&,
@@ -177,4 +200,12 @@ void EnemiesController::OnEnemyKilled(platform::Ref<Enemy> enemy) {
 void EnemiesController::OnEnemyDestroyed(platform::Vector3 position, const std::string& explosionPrefab) {
   OnEnnemyDestroyedEvent.Invoke();
   OnSpawnExplosionRequestEvent.Invoke(position, explosionPrefab);
+}
+
+void EnemiesController::OnPinataCoinAdd(int amount) {
+  OnPinataAddCoinsEvent.Invoke(amount);
+}
+
+void EnemiesController::OnPinataBonusExploded() {
+  OnBonusPinataKilledEvent.Invoke();
 }

@@ -39,12 +39,16 @@ class EnemiesController : public platform::room::ReplicatedComponent<EnemiesCont
   platform::Event<platform::Ref<Enemy>> OnEnemyKilledEvent;
   platform::Event<> OnEnnemyDestroyedEvent;
   platform::Event<platform::Vector3, const std::string&> OnSpawnExplosionRequestEvent;
+  platform::Event<int> OnPinataAddCoinsEvent;
+  platform::Event<> OnBonusPinataKilledEvent;
 
   // Stores the car that the enemies chase and hands it to every enemy.
   void SetPlayerCarTransform(const platform::Ref<platform::SceneObject>& car);
   // Writes an allowed order for the objective's wave in the colour.
   void StartSpawningEnemies(const SegmentObjective& segmentObjective, PlayerColor enemiesColor);
   void OnStopSpawningEnemies();
+  // Raises the shared flag; the shooter's device sends the first pinata not leaving yet away and lowers it.
+  void OnPinataMustLeave();
   // A device whose player now shoots takes over the order and every enemy.
   void OnSwitch();
   void Pause(bool value);
@@ -66,11 +70,14 @@ class EnemiesController : public platform::room::ReplicatedComponent<EnemiesCont
 
  private:
   void OnEnemySpawningInfoDidChangeDidChange(EnemiesControllerRealtimeModel& model, std::optional<std::string> value);
+  void OnPinataMustLeaveFlagDidChange(EnemiesControllerRealtimeModel& model, bool value);
   void ReadOrder();
   float DrawDelay();
   void OnEnemyInstantiated(platform::Ref<Enemy> enemy);
   void OnEnemyKilled(platform::Ref<Enemy> enemy);
   void OnEnemyDestroyed(platform::Vector3 position, const std::string& explosionPrefab);
+  void OnPinataCoinAdd(int amount);
+  void OnPinataBonusExploded();
 
   float _nextSpawnDelay = 0;
   std::optional<EnemySpawningInfo> _currentEnemySpawningInfo;

@@ -86,6 +86,12 @@ void Enemy::OnHitWrongColor(platform::Vector3 projectilPosition, platform::Vecto
   PlayInGameSound(&SFXInGameEvents::incorrectHit, GetTransform().Position());
 }
 
+bool Enemy::LoseOneHealth() {
+  const int before = Model()->currentHealth.Get();
+  Model()->currentHealth = before - 1;
+  return before > 0 && before - 1 <= 0;
+}
+
 void Enemy::OnSwitch(const platform::Ref<platform::SceneObject>& playerCarTransform) {
   if (!PlayersManager::Instance().IsLocalPlayerShooter()) return;
   _playerCarTransform = playerCarTransform;

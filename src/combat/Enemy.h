@@ -65,6 +65,10 @@ class Enemy : public platform::room::ReplicatedComponent<EnemyRealtimeModel> {
  protected:
   void OnModelReplaced(EnemyRealtimeModel* previous, EnemyRealtimeModel* current) override;
 
+  // Takes one hit point; true only for the hit that brings the health from above 0 to 0 or below. The
+  // destruction waits for the end of the frame, so a second hit in the same step must not kill again.
+  bool LoseOneHealth();
+
   platform::Ref<platform::SceneObject> _playerCarTransform;
   bool _paused = true;
 

@@ -194,10 +194,7 @@ void EnemyRobot::GoNextPhase() {
 
 void EnemyRobot::RegisterHit() {
   ShowHitFeedback();
-  const int before = Model()->currentHealth.Get();
-  Model()->currentHealth = before - 1;
-  // Destruction waits for the end of the frame: a second hit in the same step must not kill again.
-  if (before <= 0 || before - 1 > 0) return;
+  if (!LoseOneHealth()) return;
   if (auto realtime = QyrRealtime::Instance()) realtime->Destroy(GetSceneObjectRef());
   OnEnemyKilledEvent().Invoke(platform::Ref<Enemy>::FromThis(this));
 }

@@ -6,9 +6,11 @@
 
 #include "app/common/Utils.h"
 #include "combat/AutomaticRifle.h"
+#include "combat/CopyRotation.h"
 #include "online/PlayersManager.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/DeviceLocal.h"
+#include "platform/engine/Math.h"
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
@@ -93,6 +95,13 @@ void FPSController::RotateBody() {
   const float step = ClampedInput(input * _shootingSensitivity);
   auto& transform = GetTransform();
   transform.SetLocalRotation(transform.LocalRotation() * platform::Quaternion::AngleAxis(step, {0, 1, 0}));
+  if (auto copy = CopyRotation::instance()) {
+    // Raised toward the aiming point by the copied turret's height off its reference; never lowered.
+    const float rise = copy->GetTransform().Position().y - (CopyRotation::initialY() - AIMING_HEIGHT_OFFSET);
+    // asin(|rise| / √(d² + rise²)), kept defined when both are 0.
+    const float pitch = -std::atan2(std::fabs(rise), std::fabs(aimingDistance)) * platform::math::RAD2DEG;
+    transform.SetLocalEulerAngles({pitch, transform.LocalEulerAngles().y, 0});
+  }
 }
 
 float FPSController::ClampedInput(float step) const {

@@ -19,6 +19,8 @@ class FPSController : public platform::Component {
   static constexpr const char* SHOOTING_SENSITIVITY = "shooting_sensitivity";
   static constexpr const char* INVERTED_SHOOTING = "inverted_shooting";
   static constexpr float DEFAULT_SENSITIVITY_FRACTION = 0.5f;
+  // How far below the copied turret's waking height the aim's reference sits, in world units.
+  static constexpr float AIMING_HEIGHT_OFFSET = 0.1f;
 
   // The first one that woke on this device.
   static platform::Ref<FPSController> instance();
@@ -26,8 +28,8 @@ class FPSController : public platform::Component {
   // Editor.
   platform::gameevents::FloatVariable* xInput = nullptr;  // the shooter's turn input
   float viewAngleSize = 55;                               // degrees either side of straight ahead
-  float aimingDistance = 10;
-  float reCenteringDuration = 0.3f;  // seconds of real time
+  float aimingDistance = 10;                              // world units ahead of the aiming point
+  float reCenteringDuration = 0.3f;                       // seconds of real time
   // The range that the stored sensitivity fraction maps onto: degrees of yaw per frame per unit of input.
   float _minShootingSensitivityValue = 1;
   float _maxShootingSensitivityValue = 5;

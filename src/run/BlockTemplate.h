@@ -8,8 +8,8 @@
 struct BlockTemplate {
   // What stands on a block, at (x, z) from the block's centre.
   struct Content {
-    // "Obstacle" (solid, its mesh seen only by the driver) or "DestroyableObstacle" (bursts when the car
-    // drives into it).
+    // "Obstacle" (solid, its mesh seen only by the driver), "DestroyableObstacle" (bursts when the car
+    // drives into it) or "Coin" (picked up by the car).
     std::string kind;
     float x = 0;
     float z = 0;

@@ -8,6 +8,7 @@
 #include "combat/CamerasController.h"
 #include "combat/CarController.h"
 #include "combat/EnemiesController.h"
+#include "combat/EnemyBoss.h"
 #include "combat/EnemyRobot.h"
 #include "combat/ExplosionsManager.h"
 #include "combat/FPSController.h"
@@ -59,7 +60,10 @@ void GameplayController::Init(DebugCanvasHandler& debugCanvasHandler) {
   _enemiesController->OnSpawnExplosionRequestEvent.Subscribe(this, &GameplayController::OnSpawnExplosionRequest);
   _segmentsManager->OnStartSpawnEnemiesEvent.Subscribe(this, &GameplayController::OnStartSpawnEnemies);
   _segmentsManager->OnStopSpawningEnemiesEvent.Subscribe(this, &GameplayController::OnStopSpawningEnemies);
+  _segmentsManager->OnPinataMustLeaveEvent.Subscribe(this, &GameplayController::OnPinataMustLeave);
   CarController::OnCollisionWithDamageSourceEvent().Subscribe(this, &GameplayController::OnCollisionWithDamageSource);
+  _enemiesController->OnPinataAddCoinsEvent.Subscribe(this, &GameplayController::OnPinataAddCoins);
+  _enemiesController->OnBonusPinataKilledEvent.Subscribe(this, &GameplayController::OnBonusPinataKilled);
 }
 
 void GameplayController::StartGame(bool isLocalPlayerRoomOwner, bool isJoiningGame, const std::string& debugFrom) {
@@ -413,7 +417,11 @@ void GameplayController::OnIsShootingChanged(bool firing) {
 
 void GameplayController::OnEnemyKilled(platform::Ref<Enemy> enemy) {
   _segmentsManager->OnEnemyKilled();
-  if (dynamic_cast<EnemyRobot*>(enemy.Get())) _gameplayRealtimeData->AddCurrentGameRobotKillCount(1);
+  if (dynamic_cast<EnemyRobot*>(enemy.Get())) {
+    _gameplayRealtimeData->AddCurrentGameRobotKillCount(1);
+  } else if (dynamic_cast<EnemyBoss*>(enemy.Get())) {
+    _gameplayRealtimeData->AddCurrentGameBossKillCount(1);
+  }
 }
 
 void GameplayController::OnSpawnExplosionRequest(platform::Vector3 position, const std::string& explosionPrefab) {
@@ -426,6 +434,18 @@ void GameplayController::OnStartSpawnEnemies(const SegmentObjective& objective, 
 
 void GameplayController::OnStopSpawningEnemies() {
   _enemiesController->OnStopSpawningEnemies();
+}
+
+void GameplayController::OnPinataAddCoins(int amount) {
+  _gameplayRealtimeData->AddCurrentGameCoin(amount);
+}
+
+void GameplayController::OnBonusPinataKilled() {
+  if (PlayersManager::Instance().IsLocalPlayerShooter()) _gameplayRealtimeData->AddCurrentGamePinataKillCount(1);
+}
+
+void GameplayController::OnPinataMustLeave() {
+  _enemiesController->OnPinataMustLeave();
 }
 
 void GameplayController::OnCollisionWithDamageSource(const std::string& source) {

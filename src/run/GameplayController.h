@@ -126,6 +126,10 @@ class GameplayController : public platform::Component {
   void OnSpawnExplosionRequest(platform::Vector3 position, const std::string& explosionPrefab);
   void OnStartSpawnEnemies(const SegmentObjective& objective, PlayerColor color);
   void OnStopSpawningEnemies();
+  void OnPinataMustLeave();
+  void OnPinataAddCoins(int amount);
+  // A bonus explosion counts one pinata kill, on the shooter's device only.
+  void OnBonusPinataKilled();
 
   platform::Ref<LandscapeController> _landscapeController;
   platform::Ref<GlobalSpeedManager> _globalSpeedManager;

@@ -100,8 +100,8 @@ void ReadBlocks(std::vector<BlockTemplate>& records, RoadConfiguration& road, As
     const std::string asset = Asset("block", record.name);
     RequireAtLeast(record.size, 1, asset, "size");
     for (const auto& content : record.contents) {
-      if (content.kind != "Obstacle" && content.kind != "DestroyableObstacle") {
-        Refuse(asset, "content '" + content.kind + "' is neither Obstacle nor DestroyableObstacle");
+      if (content.kind != "Obstacle" && content.kind != "DestroyableObstacle" && content.kind != "Coin") {
+        Refuse(asset, "content '" + content.kind + "' is neither Obstacle, DestroyableObstacle nor Coin");
       }
     }
     auto block = std::make_shared<const BlockTemplate>(std::move(record));

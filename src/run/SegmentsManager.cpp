@@ -227,9 +227,12 @@ bool SegmentsManager::SpawnNextBlock(const SegmentConfig& segment) {
   options.flags.preventOwnershipTakeover = false;
   options.flags.destroyWhenOwnerLeaves = false;
   options.flags.destroyWhenLastClientLeaves = true;
-  const auto object = QyrRealtime::Instantiate(block->name, options);
+  // Created where it starts, so that the other device, which places it only from its first frame, never has
+  // its coins and obstacles on the car in between.
+  const float start = rearEdge + halfSize;
+  const auto object = QyrRealtime::Instantiate(block->name, {0, 0, start}, platform::Quaternion::Identity(), options);
   if (auto handler = object ? object->GetComponent<BlockHandler>() : Ref<BlockHandler>()) {
-    handler->InitBlock(model->playerPseudoCoordinate, rearEdge + halfSize);
+    handler->InitBlock(model->playerPseudoCoordinate, start);
     _newestBlockPositionSpawnTrigger = halfSize + _distanceToSpawnBlock;
     _instantiatedBlocks.push_back(handler);
   } else {

@@ -2,18 +2,23 @@
 
 #include <memory>
 
+#include "app/common/PlayerStatusSo.h"
 #include "combat/AutomaticRifle.h"
 #include "combat/CarBlinker.h"
+#include "combat/CarColliderLayerSwapper.h"
 #include "combat/CarController.h"
 #include "combat/CarHealth.h"
 #include "combat/CarMaterialDamageManager.h"
 #include "combat/CarTurretResize.h"
+#include "combat/CopyRotation.h"
 #include "combat/GyroData.h"
 #include "combat/HalftoneCarColorSwapper.h"
 #include "combat/PlayerCarMaterialHolder.h"
 #include "combat/VFXDamageManager.h"
+#include "online/PlayersManager.h"
 #include "platform/camerarig/WaypointPath.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Quaternion.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/gameevents/GameEventRegistry.h"
 #include "platform/physics/BoxCollider.h"
@@ -85,16 +90,27 @@ void BuildCar(SceneObject& root, const CarConfig& config) {
   box->isTrigger = true;
   box->center = {0, 0.75f, 0};
   box->size = {2, 1.5f, 4};
+  root.AddComponent<CarColliderLayerSwapper>()->playerStatus =
+      &platform::gameevents::GameEventRegistry::Current().GetVariable<PlayerStatusSo>(
+          PlayersManager::LOCAL_ROLE_VARIABLE);
 
   const auto self = Ref<SceneObject>::FromThis(&root);
   const auto shader = CarShader();
   auto body = Mesh("Body", self, shader);
   auto turretBase = SceneObject::Create("TurretBase", self);
   turretBase->GetTransform().SetLocalPosition({0, 1.2f, -0.4f});
+  // The turret and its gun take the shooter's aim.
+  turretBase->AddComponent<CopyRotation>();
   auto turret = Mesh("Turret", turretBase, shader);
 
   auto rifleObject = SceneObject::Create("Rifle", turretBase);
-  rifleObject->GetTransform().SetLocalPosition({0, 0.4f, 0});
+  // Level with the turret's centre: a shot at rest, aimed a little down, crosses the body of a robot behind
+  // the car from where it appears to where it closes in.
+  rifleObject->GetTransform().SetLocalPosition({0, 0, 0});
+  // The shooter sits facing the enemies, which come from behind the car: the aim's straight ahead is the
+  // turret's and the gun's half turn.
+  for (const auto& part : {turret->GetSceneObjectRef(), rifleObject})
+    part->GetTransform().SetLocalRotation(platform::Quaternion::Euler(0, 180, 0));
   auto rifle = rifleObject->AddComponent<AutomaticRifle>();
   DressRifle(*rifleObject, LoadCombatConfig());
 

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/physics/Physics.h"
 #include "progression/GarageCarConfigs.h"
 #include "run/GameplayController.h"
 #include "scenes/AppScene.h"
@@ -9,6 +10,7 @@
 #include "scenes/CombatTemplates.h"
 #include "scenes/OnlineTemplates.h"
 #include "scenes/RoadTemplates.h"
+#include "scenes/SceneConfig.h"
 
 namespace {
 
@@ -22,6 +24,8 @@ void BuildWorldScene(platform::Scene&) {
 }  // namespace
 
 void RegisterGameContent(platform::Engine& engine) {
+  platform::physics::Physics::Configure(
+      LoadSceneConfig<platform::physics::PhysicsSettings>(VANTREL_DATA_DIR "/physics.json"));
   engine.RegisterScene(APP_SCENE, BuildAppScene);
   engine.RegisterScene(GameplayController::WORLD_SCENE, BuildWorldScene);
   RegisterOnlineTemplates(engine);

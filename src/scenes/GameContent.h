@@ -6,5 +6,5 @@ class Engine;
 
 inline constexpr const char* APP_SCENE = "App";
 
-// Registers the game's scenes and templates on a device's engine.
+// Sets the current device's physics layers and registers the game's scenes and templates on its engine.
 void RegisterGameContent(platform::Engine& engine);

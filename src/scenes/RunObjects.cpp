@@ -3,20 +3,26 @@
 #include <memory>
 #include <stdexcept>
 
+#include "combat/CameraUpdater.h"
 #include "combat/CamerasController.h"
 #include "combat/EnemiesController.h"
 #include "combat/ExplosionsManager.h"
 #include "combat/FPSController.h"
 #include "combat/GyroData.h"
+#include "combat/ImpulseManager.h"
+#include "combat/LayerRenderDistanceCamera.h"
 #include "combat/ScreenShakeImpulseData.h"
 #include "combat/ScreenShakesManager.h"
+#include "combat/ShooterCamera.h"
 #include "combat/SwitchCameraManager.h"
 #include "platform/camerarig/CameraBrain.h"
 #include "platform/camerarig/DollyCart.h"
 #include "platform/camerarig/ImpulseListener.h"
+#include "platform/camerarig/ImpulseSource.h"
 #include "platform/camerarig/VirtualCamera.h"
 #include "platform/engine/AnimationCurve.h"
 #include "platform/engine/Quaternion.h"
+#include "platform/engine/Vector3.h"
 #include "platform/gameevents/GameEventRegistry.h"
 #include "platform/render/Camera.h"
 #include "platform/room/ReplicatedTransform.h"
@@ -32,6 +38,7 @@
 #include "run/LandscapeController.h"
 #include "run/SwitchController.h"
 #include "run/TutorialManager.h"
+#include "scenes/CamerasConfig.h"
 #include "scenes/CombatTemplates.h"
 #include "scenes/RoadObjects.h"
 #include "scenes/SceneConfig.h"
@@ -50,6 +57,12 @@ constexpr const char* SHOOTER_INPUT_VARIABLE = "ShooterInputOnX";
 // Above the driver's and shooter's cameras, so that it shows while it is enabled.
 constexpr int CUTSCENE_CAMERA_PRIORITY = 20;
 constexpr int SWITCH_CAMERA_PRIORITY = 15;
+// Ahead of and above the gun of a car set up at the origin, so that it looks back over the gun toward the
+// enemies behind the car; it keeps that offset to the gun from the car's set-up on.
+constexpr platform::Vector3 SHOOTER_CAMERA_POSITION{0, 2, 2};
+// The event shakes' game events; nothing in the run raises them yet (editor wiring).
+constexpr const char* SMALL_IMPULSE_EVENT = "SmallImpulseEvent";
+constexpr const char* BIG_IMPULSE_EVENT = "BigImpulseEvent";
 
 Ref<VirtualCamera> AddVirtualCamera(const std::string& name, const Ref<SceneObject>& parent, bool enabled,
                                     int priority = 10) {
@@ -85,22 +98,42 @@ void AddScreenShakes(const Ref<SceneObject>& parent, const CamerasController& ca
   }
 }
 
+void AddEventShakes(const Ref<SceneObject>& parent, const CamerasConfig& config) {
+  auto object = SceneObject::Create("EventShakes", parent);
+  auto impulses = object->AddComponent<ImpulseManager>();
+  impulses->impulseSource = object->AddComponent<platform::camerarig::ImpulseSource>();
+  impulses->shakeVelocity = {config.shakeVelocityX, config.shakeVelocityY, config.shakeVelocityZ};
+  auto& registry = platform::gameevents::GameEventRegistry::Current();
+  impulses->SmallImpulseEvent = &registry.GetEvent(SMALL_IMPULSE_EVENT);
+  impulses->BigImpulseEvent = &registry.GetEvent(BIG_IMPULSE_EVENT);
+  impulses->SmallImpulseData = config.SmallImpulseData;
+  impulses->BigImpulseData = config.BigImpulseData;
+}
+
 Ref<CamerasController> BuildCameras(const Ref<SceneObject>& parent) {
+  const auto config = LoadSceneConfig<CamerasConfig>(VANTREL_DATA_DIR "/cameras.json");
   auto root = SceneObject::Create("Cameras", parent);
   auto cameras = root->AddComponent<CamerasController>();
 
-  // The run's main camera is off outside a run; the lobby has its own.
+  // The run's main camera is off outside a run; the lobby has its own. Its brain moves once a frame, after
+  // everything else has.
   auto main = SceneObject::Create("RunCamera", root);
   main->SetTag("MainCamera");
   main->AddComponent<platform::render::Camera>();
-  main->AddComponent<platform::camerarig::CameraBrain>();
+  main->AddComponent<platform::camerarig::CameraBrain>()->manualUpdate = true;
+  main->AddComponent<CameraUpdater>();
+  auto distance = main->AddComponent<LayerRenderDistanceCamera>();
+  distance->wishedFarClip = config.wishedFarClip;
+  distance->cullDistances = config.cullDistances;
   main->SetActive(false);
   cameras->_mainCamera = main;
 
   cameras->_driverCamera = AddVirtualCamera("DriverCamera", root, false);
   cameras->_driverCamera->GetSceneObject().AddComponent<platform::camerarig::ImpulseListener>();
   cameras->_shooterCamera = AddVirtualCamera("ShooterCamera", root, false);
+  cameras->_shooterCamera->GetTransform().SetPosition(SHOOTER_CAMERA_POSITION);
   cameras->_shooterCamera->GetSceneObject().AddComponent<platform::camerarig::ImpulseListener>();
+  cameras->_shooterCamera->GetSceneObject().AddComponent<ShooterCamera>();
   cameras->_switchCamera = AddVirtualCamera("SwitchCamera", root, false, SWITCH_CAMERA_PRIORITY);
 
   // The transition camera rides the cart and faces down the road; it rests below every other camera.
@@ -114,6 +147,7 @@ Ref<CamerasController> BuildCameras(const Ref<SceneObject>& parent) {
   cameras->_switchCameraManager = switchManager;
 
   AddScreenShakes(root, *cameras);
+  AddEventShakes(root, config);
   return cameras;
 }
 

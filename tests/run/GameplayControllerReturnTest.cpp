@@ -153,6 +153,8 @@ TEST(GameplayControllerReturnTest, ADeviceRestartedDuringPlayRejoinsTheRunPaused
     duo.StartRun();
     PickUpCoin(duo);
     duo.StepFor(2);
+    // The road's own coins count too, until play stops.
+    const int coinsBefore = duo.Shared(0).GetCurrentGameCoins();
     const PlayerRole role = duo.Players(restarted).LocalPlayerRole();
 
     duo.harness->RestartDevice(restarted);
@@ -175,7 +177,8 @@ TEST(GameplayControllerReturnTest, ADeviceRestartedDuringPlayRejoinsTheRunPaused
     for (int device = 0; device < 2; ++device) {
       SCOPED_TRACE(device);
       EXPECT_TRUE(duo.Visible(device, PAUSE_SCREEN));
-      EXPECT_EQ(duo.Shared(device).GetCurrentGameCoins(), 1);
+      EXPECT_GE(duo.Shared(device).GetCurrentGameCoins(), coinsBefore) << "nothing reset";
+      EXPECT_EQ(duo.Shared(device).GetCurrentGameCoins(), duo.Shared(0).GetCurrentGameCoins());
       GameplayRealtimeData& shared = duo.Shared(device);
       EXPECT_EQ(restarted == 0 ? shared.GetRoomOwnerPauseState() : shared.GetRoomGuestPauseState(), Pause::Paused);
       ASSERT_TRUE(duo.Car(device));
@@ -187,9 +190,10 @@ TEST(GameplayControllerReturnTest, ADeviceRestartedDuringPlayRejoinsTheRunPaused
       EXPECT_FALSE(duo.Visible(device, lobby::testing::POPUP_CONTENT));
       EXPECT_FALSE(duo.Visible(device, TRANSITION));
     }
+    const int coinsAtRejoin = duo.Shared(0).GetCurrentGameCoins();
     PickUpCoin(duo);
     duo.StepFor(0.5);
-    EXPECT_EQ(duo.Shared(0).GetCurrentGameCoins(), 2) << "a coin counts once after the rejoin";
+    EXPECT_EQ(duo.Shared(0).GetCurrentGameCoins(), coinsAtRejoin + 1) << "a coin counts once after the rejoin";
   }
 }
 

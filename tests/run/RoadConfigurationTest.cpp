@@ -87,7 +87,7 @@ const BadFileCase BAD_FILES[] = {
     {[](Json& j) { j["loops"][1]["name"] = "start_dummy"; }, "loop 'start_dummy': the name is the run's placeholder's"},
     {[](Json& j) { j["blocks"][0]["size"] = 0; }, "block 'B1': size is 0, below 1"},
     {[](Json& j) { j["blocks"][0]["contents"][0]["kind"] = "Tree"; },
-     "block 'B1': content 'Tree' is neither Obstacle nor DestroyableObstacle"},
+     "block 'B1': content 'Tree' is neither Obstacle, DestroyableObstacle nor Coin"},
     {[](Json& j) { j["objectives"][0]["blockIndexToStartSpawnEnemies"] = 0; },
      "objective 'O': blockIndexToStartSpawnEnemies is 0, below 1"},
     {[](Json& j) { j["objectives"][0]["requiredAmount"] = -2; }, "objective 'O': requiredAmount is -2, below 0"},

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "combat/GyroData.h"
 #include "combat/Projectile2.h"
 #include "combat/SegmentObjective.h"
+#include "combat/SwitchCameraManager.h"
 #include "online/LobbyManager.h"
 #include "platform/gameevents/GameEventRegistry.h"
 #include "platform/render/ParticleSystem.h"
@@ -87,12 +90,12 @@ struct CombatDuo : run::testing::RunDuo {
     return On(device,
               [&] { return static_cast<int>(Find<ExplosionsManager>(device)->InstantiatedExplosions().size()); });
   }
-  // A projectile of the shooter's rifle set off a little in front of the robot, flying at it.
-  platform::Ref<Projectile2> FireAt(const platform::Ref<EnemyRobot>& robot, PlayerColor color = PlayerColor::Pink) {
+  // A projectile of the shooter's rifle set off a little in front of the enemy, flying at it.
+  platform::Ref<Projectile2> FireAt(const platform::Ref<Enemy>& enemy, PlayerColor color = PlayerColor::Pink) {
     return On(SHOOTER, [&] {
       auto projectile = Car(SHOOTER)->_automaticRifleController->GetInactiveProjectile();
       projectile->SetDamageColor(color);
-      const platform::Vector3 target = robot->GetTransform().Position();
+      const platform::Vector3 target = enemy->GetTransform().Position();
       projectile->GetTransform().SetPosition(target + platform::Vector3{0, 0, 3});
       projectile->GetTransform().SetForward({0, 0, -1});
       projectile->GetSceneObject().SetActive(true);
@@ -100,11 +103,30 @@ struct CombatDuo : run::testing::RunDuo {
     });
   }
 
+  // Runs the action once, in the current device's scope, when its switch camera next arrives.
+  static void WhenSwitchFlightLands(std::function<void()> action) {
+    auto& flight =
+        *platform::Device::Current().GetEngine().FindObjectOfType<CamerasController>(true)->_switchCameraManager;
+    auto token = std::make_shared<platform::EventToken>();
+    *token = flight.OnSwitchTransitionAnimationDoneEvent.Subscribe([token, action = std::move(action)] {
+      platform::Device::Current()
+          .GetEngine()
+          .FindObjectOfType<CamerasController>(true)
+          ->_switchCameraManager->OnSwitchTransitionAnimationDoneEvent.Unsubscribe(*token);
+      action();
+    });
+  }
+
   // The run's role switch as each device performs it, in the part the road, the car, the turret, the
-  // enemies and the cameras take (outside the tutorial).
+  // enemies and the cameras take (outside the tutorial): the systems paused, the roles flipped and everything
+  // handed over; each device resumes when its own switch camera arrives.
   void SwitchRoles() {
     for (int device = 0; device < 2; ++device) {
       On(device, [&] {
+        Run(device)->PauseSystems(true);
+        WhenSwitchFlightLands([] {
+          platform::Device::Current().GetEngine().FindObjectOfType<GameplayController>()->PauseSystems(false);
+        });
         PlayersManager& players = PlayersManager::Instance();
         players.SwitchLocalPlayerRole();
         Find<SegmentsManager>(device)->OnSwitch(false);
