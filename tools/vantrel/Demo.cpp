@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <iomanip>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -11,6 +13,7 @@
 
 #include "DemoFighters.h"
 #include "DeviceReport.h"
+#include "PhoneShots.h"
 #include "app/AppController.h"
 #include "cloud/CloudFunctions.h"
 #include "combat/EnemiesController.h"
@@ -59,7 +62,14 @@ int RunDemo(const DemoOptions& options, std::ostream& out) {
     text << std::fixed << std::setprecision(2) << "[" << (running ? running->Now() : 0.0) << " s] ";
     return text.str();
   };
+  std::optional<PhoneShots> shots;
+  if (!options.screenshots.empty()) {
+    std::filesystem::create_directories(options.screenshots);
+    shots.emplace((std::filesystem::path(options.screenshots) / "").string());
+  }
   config.install = [&](platform::Device& device) {
+    // Pictures show the phone the window shows.
+    if (shots) platform::window::DevicePainter::UsePhoneScreen();
     RegisterGameContent(device.GetEngine());
     device.GetLog().OnLogMessageReceived.Subscribe(
         [&out, &device, &stamp](const std::string& message, const std::string&, platform::LogType type) {
@@ -80,7 +90,12 @@ int RunDemo(const DemoOptions& options, std::ostream& out) {
   const double end = options.seconds;
 
   std::vector<DeviceReport> reports(harness.DeviceCount());
+  double nextShot = 0;
   const auto report = [&] {
+    if (shots && harness.Now() >= nextShot - 1e-9) {
+      shots->Take(harness);
+      nextShot += options.every;
+    }
     for (int i = 0; i < harness.DeviceCount(); ++i) {
       harness.On(i, [&](platform::Device& device) { reports[i].Print(device, out, stamp() + device.Name() + ": "); });
     }

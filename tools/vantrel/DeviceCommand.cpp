@@ -1,8 +1,12 @@
 #include "DeviceCommand.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <iostream>
+#include <memory>
+#include <optional>
 #include <ostream>
 #include <thread>
 
@@ -18,6 +22,10 @@
 #include "platform/room/RoomService.h"
 #include "platform/sim/RoomTicketProvider.h"
 #include "platform/sim/ScriptedPlayer.h"
+#include "platform/window/DevicePainter.h"
+#include "platform/window/KeyControls.h"
+#include "platform/window/PhoneWindow.h"
+#include "platform/window/PointerInput.h"
 #include "scenes/GameContent.h"
 
 CLI::App* AddDeviceCommand(CLI::App& app, DeviceOptions& options) {
@@ -29,6 +37,8 @@ CLI::App* AddDeviceCommand(CLI::App& app, DeviceOptions& options) {
   command->add_option("--data", options.dataFolder, "Folder of the device's settings (default: in memory)");
   command->add_option("--seconds", options.seconds, "Stop after this long (default: run until interrupted)");
   command->add_option("--frame-rate", options.frameRate, "Frames per second")->check(CLI::Range(1.0, 240.0));
+  command->add_flag("--window", options.window,
+                    "Show the phone in a window, played with A/D, Left Shift and the mouse");
   return command;
 }
 
@@ -41,10 +51,25 @@ int RunDevice(const DeviceOptions& options, std::ostream& out) {
   config.utcStart = platform::DateTime::FromUnixSeconds(WallClockUnixSeconds());
   platform::Device device(std::move(config));
 
+  std::unique_ptr<platform::window::PhoneWindow> window;
+  std::optional<platform::window::DevicePainter> painter;
+  if (options.window) {
+    std::string why;
+    window = platform::window::PhoneWindow::Open(1, options.name, why);
+    if (!window) {
+      std::cerr << "vantrel device: " << why << "\n";
+      return 1;
+    }
+    painter.emplace(platform::window::ShapePalette::Load(VANTREL_DATA_DIR "/world-colours.json"));
+  }
+  platform::window::KeyControls keys(platform::window::LEFT_PHONE_KEYS);
+  platform::window::PointerInput pointer(device, window ? window->TargetOf(0).viewport : SDL_Rect{});
+
   DeviceReport report;
   bool pairingAsked = options.pairWith.empty();
   {
     platform::Device::Scope scope(device);
+    if (window) platform::window::DevicePainter::UsePhoneScreen();
     platform::backend::InstallHttpBackendClient(device, options.backend, 10.0);
     platform::room::RoomService& rooms = platform::room::RoomService::Current();
     rooms.SetTransportFactory(
@@ -66,6 +91,11 @@ int RunDevice(const DeviceOptions& options, std::ostream& out) {
   while (!StopRequested()) {
     const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
     if (options.seconds > 0 && elapsed >= options.seconds) break;
+    if (window) {
+      if (!window->HandleEvents([&](const SDL_Event& event) { pointer.Handle(event); })) break;
+      platform::Device::Scope scope(device);
+      keys.Apply(SDL_GetKeyboardState(nullptr));
+    }
     device.Frame(frame.count());
     {
       platform::Device::Scope scope(device);
@@ -79,8 +109,13 @@ int RunDevice(const DeviceOptions& options, std::ostream& out) {
       }
       report.Print(device, out, options.name + ": ");
       out << std::flush;
+      if (window) {
+        painter->Paint(window->TargetOf(0));
+        window->Present();
+      }
     }
-    next += std::chrono::duration_cast<Clock::duration>(frame);
+    // A frame that ran late moves the schedule on rather than running the next ones early.
+    next = std::max(next + std::chrono::duration_cast<Clock::duration>(frame), Clock::now());
     std::this_thread::sleep_until(next);
   }
   return 0;

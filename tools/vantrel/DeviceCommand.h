@@ -18,6 +18,8 @@ struct DeviceOptions {
   // 0: until interrupted.
   double seconds = 0;
   double frameRate = 60;
+  // Draws the phone in a window and plays it with the keyboard and mouse.
+  bool window = false;
 };
 
 // Adds "device": one phone in this process, against a backend over HTTP and a room server over UDP.

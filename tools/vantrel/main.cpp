@@ -4,6 +4,7 @@
 #include "BackendServerCommand.h"
 #include "Demo.h"
 #include "DeviceCommand.h"
+#include "PlayCommand.h"
 #include "RoomServerCommand.h"
 #include "platform/engine/Logger.h"
 #include "platform/net/Hmac.h"
@@ -23,11 +24,16 @@ int main(int argc, char** argv) {
   demoCommand->add_option("--seed", demo.seed, "Root seed of every random draw (default: from the OS)");
   demoCommand->add_option("--frame-rate", demo.frameRate, "Frames per second of virtual time")
       ->check(CLI::Range(1.0, 1000.0));
+  demoCommand->add_option("--screenshots", demo.screenshots,
+                          "Folder for PNG pictures of each phone, named by device and time");
+  demoCommand->add_option("--every", demo.every, "Virtual seconds between pictures")->check(CLI::PositiveNumber);
 
   RoomServerOptions roomServer;
   auto* roomServerCommand = AddRoomServerCommand(app, roomServer);
   BackendServerCommandOptions backendServer;
   auto* backendServerCommand = AddBackendServerCommand(app, backendServer);
+  PlayOptions play;
+  auto* playCommand = AddPlayCommand(app, play);
   DeviceOptions device;
   auto* deviceCommand = AddDeviceCommand(app, device);
 
@@ -37,6 +43,7 @@ int main(int argc, char** argv) {
     if (*demoCommand) return RunDemo(demo, std::cout);
     if (*roomServerCommand) return RunRoomServer(roomServer, std::cout);
     if (*backendServerCommand) return RunBackendServer(backendServer, std::cout);
+    if (*playCommand) return RunPlay(play, std::cerr);
     if (*deviceCommand) return RunDevice(device, std::cout);
   } catch (const std::exception& error) {
     std::cerr << "vantrel: " << error.what() << "\n";

@@ -8,6 +8,9 @@
 
 namespace platform::ui {
 
+// Where the lines sit in a text's rectangle.
+enum class TextAlignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+
 // A label with rich text. It keeps the markup as set and gives the plain text a person reads; styles not in
 // the style sheet and inline sprites not in the sprite library are logged once by name and drawn without.
 class Text : public Graphic {
@@ -27,6 +30,7 @@ class Text : public Graphic {
   bool UsesStyle(const std::string& style) const;
 
   float fontSize = 36;
+  TextAlignment alignment = TextAlignment::Center;
 
  private:
   void Layout();
