@@ -57,9 +57,11 @@ constexpr const char* SHOOTER_INPUT_VARIABLE = "ShooterInputOnX";
 // Above the driver's and shooter's cameras, so that it shows while it is enabled.
 constexpr int CUTSCENE_CAMERA_PRIORITY = 20;
 constexpr int SWITCH_CAMERA_PRIORITY = 15;
-// Ahead of and above the gun of a car set up at the origin, so that it looks back over the gun toward the
-// enemies behind the car; it keeps that offset to the gun from the car's set-up on.
-constexpr platform::Vector3 SHOOTER_CAMERA_POSITION{0, 2, 2};
+// The cameras keep their offsets to what they follow from the car's set-up on, at the origin. The driver's
+// rides behind and above the car, looking down the road ahead; the shooter's rides ahead of and above the
+// gun, looking back over it toward the enemies behind the car.
+constexpr platform::Vector3 DRIVER_CAMERA_POSITION{0, 4, -8};
+constexpr platform::Vector3 SHOOTER_CAMERA_POSITION{0, 3, 5};
 // The event shakes' game events; nothing in the run raises them yet (editor wiring).
 constexpr const char* SMALL_IMPULSE_EVENT = "SmallImpulseEvent";
 constexpr const char* BIG_IMPULSE_EVENT = "BigImpulseEvent";
@@ -129,6 +131,7 @@ Ref<CamerasController> BuildCameras(const Ref<SceneObject>& parent) {
   cameras->_mainCamera = main;
 
   cameras->_driverCamera = AddVirtualCamera("DriverCamera", root, false);
+  cameras->_driverCamera->GetTransform().SetPosition(DRIVER_CAMERA_POSITION);
   cameras->_driverCamera->GetSceneObject().AddComponent<platform::camerarig::ImpulseListener>();
   cameras->_shooterCamera = AddVirtualCamera("ShooterCamera", root, false);
   cameras->_shooterCamera->GetTransform().SetPosition(SHOOTER_CAMERA_POSITION);
