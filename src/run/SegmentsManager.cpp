@@ -1,6 +1,7 @@
 #include "run/SegmentsManager.h"
 
 #include <algorithm>
+#include <cctype>
 #include <stdexcept>
 
 #include "online/PlayersManager.h"
@@ -48,10 +49,16 @@ void SegmentsManager::OnDestroy() {
 }
 
 void SegmentsManager::OnModelReplaced(SegmentsManagerRealtimeModel* previous, SegmentsManagerRealtimeModel* current) {
-  if (previous)
+  if (previous) {
     previous->playerPseudoCoordinateDidChange.Unsubscribe(this, &SegmentsManager::OnPlayerPseudoCoordinateDidChange);
-  if (current)
+    previous->enemiesKilledOnCurrentObjectiveDidChange.Unsubscribe(
+        this, &SegmentsManager::OnEnemiesKilledOnCurrentObjectiveDidChange);
+  }
+  if (current) {
     current->playerPseudoCoordinateDidChange.Subscribe(this, &SegmentsManager::OnPlayerPseudoCoordinateDidChange);
+    current->enemiesKilledOnCurrentObjectiveDidChange.Subscribe(
+        this, &SegmentsManager::OnEnemiesKilledOnCurrentObjectiveDidChange);
+  }
 }
 
 void SegmentsManager::OnPlayerPseudoCoordinateDidChange(SegmentsManagerRealtimeModel&, float value) {
@@ -105,6 +112,8 @@ void SegmentsManager::ResetSegmentsManager() {
     model->lastEnemiesColor = PlayerColor::Undefined;
     model->beforeLastEnemiesColor = PlayerColor::Undefined;
     model->enemiesKilledOnCurrentObjective = 0;
+    model->currentSegmentSerial = 0;
+    model->enemiesKilledSegmentSerial = 0;
   }
   for (auto& loop : _loops) loop->ResetLoop();
   if (_tutorialLoop) _tutorialLoop->ResetLoop();
@@ -125,12 +134,19 @@ void SegmentsManager::UpdateSpeed(float speed) {
 }
 
 void SegmentsManager::OnEnemyKilled() {
-  if (_isLocalPlayerDriver || _inTutorialMode || !Model()) return;
-  Model()->enemiesKilledOnCurrentObjective = Model()->enemiesKilledOnCurrentObjective + 1;
+  auto* model = Model();
+  if (_isLocalPlayerDriver || _inTutorialMode || !model) return;
+  // A count left from a segment the car has since left starts over.
+  const int serial = model->currentSegmentSerial;
+  const int counted = model->enemiesKilledSegmentSerial == serial ? model->enemiesKilledOnCurrentObjective.Get() : 0;
+  model->enemiesKilledSegmentSerial = serial;
+  model->enemiesKilledOnCurrentObjective = counted + 1;
 }
 
 void SegmentsManager::OnTutorialEnded() {
   _inTutorialMode = false;
+  // The shooter's segment record is the one it kept from its last turn as driver: only the driver orders.
+  if (_isLocalPlayerDriver) StartSpawnEnemiesIfNeeded();
 }
 
 std::optional<std::string> SegmentsManager::CurrentLoopName() const {
@@ -483,6 +499,7 @@ void SegmentsManager::OnRolesChange() {
   RefreshNextSegmentIdentifier();
   // Without blocks the list rebuild leaves the next-block coordinate as another road left it.
   UpdateNextBlockCoordinatesTrigger();
+  CompleteKillObjectiveIfReached();
 }
 
 void SegmentsManager::OnPlayerEnterNextSegment() {
@@ -496,6 +513,7 @@ void SegmentsManager::OnPlayerEnterNextSegment() {
         "empty");
     return;
   }
+  model->currentSegmentSerial = model->currentSegmentSerial + 1;
   model->enemiesKilledOnCurrentObjective = 0;
   _currentSegmentIdentifier = _spawnedSegmentsIdentifiers.front();
   const SegmentConfig* segment = _currentSegmentIdentifier->SegmentConfig();
@@ -519,6 +537,72 @@ void SegmentsManager::OnPlayerEnterNextBlock(bool fromEnteringNewSegment) {
       model->blockIndexThePlayerIsIn == objective->BlockIndexToForcePinataToLeave())
     OnPinataMustLeaveEvent.Invoke();
   UpdateNextBlockCoordinatesTrigger();
+  if (!_inTutorialMode) StartSpawnEnemiesIfNeeded();
+}
+
+const SegmentObjective* SegmentsManager::CurrentObjective() const {
+  const SegmentConfig* segment = _currentSegmentIdentifier ? _currentSegmentIdentifier->SegmentConfig() : nullptr;
+  return segment ? segment->Objective() : nullptr;
+}
+
+void SegmentsManager::StartSpawnEnemiesIfNeeded() {
+  auto* model = Model();
+  const SegmentObjective* objective = CurrentObjective();
+  if (!model || !objective) return;
+  const auto& prefab = objective->EnemyPrefabName();
+  if (std::all_of(prefab.begin(), prefab.end(), [](unsigned char c) { return std::isspace(c) != 0; })) {
+    platform::LogError("SegmentsManager::StartSpawnEnemiesIfNeeded : Objective " + objective->name +
+                       " has no enemyprefab name defined");
+    return;
+  }
+  if (model->blockIndexThePlayerIsIn != objective->BlockIndexToStartSpawnEnemies()) return;
+  const PlayerColor color =
+      GetNextSegmentColorAndUpdateColorsHistory(objective->ObjectiveType() == ObjectiveTypeEnum::Pinata);
+  OnStartSpawnEnemiesEvent.Invoke(*objective, color);
+}
+
+PlayerColor SegmentsManager::GetNextSegmentColorAndUpdateColorsHistory(bool isSegmentObjectivePinata) {
+  auto* model = Model();
+  const PlayerColor last = model->lastEnemiesColor;
+  PlayerColor color = PlayerColor::Undefined;
+  if (last == PlayerColor::Undefined || isSegmentObjectivePinata) {
+    color = PlayersManager::Instance().GetShooterColor();
+  } else {
+    const float r = DrawValue();
+    const float chance =
+        last == model->beforeLastEnemiesColor ? _percentChanceOfThriceSameColor : _percentChanceOfTwiceSameColor;
+    model->beforeLastEnemiesColor = last;
+    color = r < chance ? last : PlayersManager::GetOppositeColor(last);
+  }
+  model->lastEnemiesColor = color;
+  return color;
+}
+
+void SegmentsManager::OnEnemiesKilledOnCurrentObjectiveDidChange(SegmentsManagerRealtimeModel&, int) {
+  CompleteKillObjectiveIfReached();
+}
+
+// Run on every count the driver's device receives and again when it becomes the driver: a count that
+// passes the required amount in one step, or while no device drove, still completes the objective.
+void SegmentsManager::CompleteKillObjectiveIfReached() {
+  auto* model = Model();
+  if (!model || !_isLocalPlayerDriver || _inTutorialMode) return;
+  const int kills = model->enemiesKilledOnCurrentObjective;
+  if (kills <= 0 || model->enemiesKilledSegmentSerial != model->currentSegmentSerial) return;
+  if (!_currentSegmentIdentifier) {
+    platform::LogError(
+        "SegmentsManager::OnEnemiesKilledOnCurrentObjectiveDidChange: _currentSegmentIdentifier is null");
+    return;
+  }
+  const SegmentObjective* objective = CurrentObjective();
+  if (!objective) return;
+  platform::LogInfo("Enemy killed; progress: " + std::to_string(kills) + "/" +
+                    std::to_string(objective->RequiredAmount()));
+  // 0 required: endless. A segment already followed in the queue has completed once.
+  if (objective->RequiredAmount() <= 0 || kills < objective->RequiredAmount() || _nextSegmentIdentifier) return;
+  platform::LogInfo("Kill objective complete");
+  OnStopSpawningEnemiesEvent.Invoke();
+  UpdateSegmentBeingSpawned();
 }
 
 float SegmentsManager::DrawValue() {

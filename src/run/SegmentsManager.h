@@ -41,9 +41,13 @@ class SegmentsManager : public platform::room::ReplicatedComponent<SegmentsManag
   // How far ahead of the car the foremost block's rear edge must lie before creation stops.
   float _distanceToSpawnBlock = 100;
   NetworkSmoothingMovementConfig _worldNetworkSmoothingMovementConfig;
+  // Probabilities in [0, 1] that a wave keeps the previous wave's colour, after one wave or two in a row
+  // of that colour.
+  float _percentChanceOfTwiceSameColor = 0.5f;
+  float _percentChanceOfThriceSameColor = 0.2f;
 
-  // The generator's draws: a uniform float in [0, 1] and an integer in [min, max). Empty: the device's
-  // generator.
+  // The generator's and the wave colours' draws: a uniform float in [0, 1] and an integer in [min, max). Empty: the
+  // device's generator.
   std::function<float()> randomValue;
   std::function<int(int, int)> randomRange;
 
@@ -106,6 +110,11 @@ class SegmentsManager : public platform::room::ReplicatedComponent<SegmentsManag
 
   void OnPlayerEnterNextSegment();
   void OnPlayerEnterNextBlock(bool fromEnteringNewSegment);
+  const SegmentObjective* CurrentObjective() const;
+  void StartSpawnEnemiesIfNeeded();
+  PlayerColor GetNextSegmentColorAndUpdateColorsHistory(bool isSegmentObjectivePinata);
+  void OnEnemiesKilledOnCurrentObjectiveDidChange(SegmentsManagerRealtimeModel& model, int value);
+  void CompleteKillObjectiveIfReached();
 
   void OnPlayerPseudoCoordinateDidChange(SegmentsManagerRealtimeModel& model, float value);
   float DrawValue();

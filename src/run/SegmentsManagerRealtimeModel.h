@@ -21,4 +21,9 @@ class SegmentsManagerRealtimeModel : public platform::room::ReplicatedModel {
   ROOM_PROPERTY(int, enemiesKilledOnCurrentObjective, 8);
   ROOM_PROPERTY(float, nextBlockCoordinates, 9, {.event = false});
   ROOM_PROPERTY(int, blockIndexThePlayerIsIn, 10, {.event = false});
+  // Raised by the driver's device at each segment entry, before the kill count's reset.
+  ROOM_PROPERTY(int, currentSegmentSerial, 11, {.event = false});
+  // The segment serial the shooter's device counted enemiesKilledOnCurrentObjective for, written just
+  // before the count, so that a kill crossing a segment entry never counts in the next segment.
+  ROOM_PROPERTY(int, enemiesKilledSegmentSerial, 12, {.event = false});
 };

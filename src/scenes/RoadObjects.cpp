@@ -15,6 +15,8 @@ platform::Ref<SegmentsManager> BuildSegmentsManager(const platform::Ref<platform
   segments->_loops = road.loops;
   segments->_tutorialLoop = road.tutorialLoop;
   segments->_blockHistorySize = road.blockHistorySize;
+  segments->_percentChanceOfTwiceSameColor = road.percentChanceOfTwiceSameColor;
+  segments->_percentChanceOfThriceSameColor = road.percentChanceOfThriceSameColor;
   segments->_firstSegmentStartPosition = road.firstSegmentStartPosition;
   segments->_distanceToDestroyBlock = road.distanceToDestroyBlock;
   segments->_distanceToSpawnBlock = road.distanceToSpawnBlock;
