@@ -64,6 +64,10 @@ void GameplayController::Init(DebugCanvasHandler& debugCanvasHandler) {
   CarController::OnCollisionWithDamageSourceEvent().Subscribe(this, &GameplayController::OnCollisionWithDamageSource);
   _enemiesController->OnPinataAddCoinsEvent.Subscribe(this, &GameplayController::OnPinataAddCoins);
   _enemiesController->OnBonusPinataKilledEvent.Subscribe(this, &GameplayController::OnBonusPinataKilled);
+  _inGameUIController->OnSwitchButtonClickedEvent.Subscribe(this, &GameplayController::OnSwitchButtonClicked);
+  _camerasController->_switchCameraManager->OnSwitchTransitionAnimationDoneEvent.Subscribe(
+      this, &GameplayController::OnSwitchTransitionAnimationDoneEvent);
+  _switchController->OnSwitchStateChangeEvent.Subscribe(this, &GameplayController::OnSwitchStateChange);
 }
 
 void GameplayController::StartGame(bool isLocalPlayerRoomOwner, bool isJoiningGame, const std::string& debugFrom) {
@@ -457,4 +461,57 @@ void GameplayController::OnCollisionWithDamageSource(const std::string& source) 
   QyrAnalytics::DamageTaken(group, orNull(_segmentsManager->CurrentLoopName()),
                             orNull(_segmentsManager->CurrentSegmentName()),
                             orNull(_segmentsManager->CurrentBlockName()), source, _segmentsManager->DistanceTraveled());
+}
+
+void GameplayController::OnSwitchButtonClicked() {
+  _switchController->OnSwitchButtonClicked();
+}
+
+void GameplayController::OnSwitchTransitionAnimationDoneEvent() {
+  // Only a flight that this device's switch started ends it.
+  if (_switchController->CurrentLocalSwitchState() == SwitchStateEnum::Switching)
+    _switchController->OnLocalSwitchIsDone();
+}
+
+void GameplayController::OnSwitchStateChange(SwitchStateEnum state) {
+  const bool isDriver = PlayersManager::Instance().IsLocalPlayerDriver();
+  switch (state) {
+    case SwitchStateEnum::Idle: _inGameUIController->SetSwitchButtonToIdle(isDriver); break;
+    case SwitchStateEnum::SwitchRequest: _inGameUIController->SetSwitchButtonToRequest(isDriver); break;
+    case SwitchStateEnum::Switching:
+      _inGameUIController->SetSwitchButtonToSwitching();
+      LocalOperationBeforeSwitch();
+      break;
+    case SwitchStateEnum::SwitchDone:
+      _inGameUIController->SetSwitchButtonToIdle(isDriver);
+      LocalOperationAfterSwitch();
+      break;
+  }
+}
+
+void GameplayController::LocalOperationBeforeSwitch() {
+  PauseSystems(true);
+  PlayersManager& players = PlayersManager::Instance();
+  players.SwitchLocalPlayerRole();
+  _segmentsManager->OnSwitch(_inTutorialMode);
+  _enemiesController->OnSwitch();
+  _globalSpeedManager->OnSwitch();
+  if (_playerCar) _playerCar->OnSwitch();
+  _gyroData->OnSwitch();
+  _FPSController->OnSwitch();
+  _camerasController->OnSwitch();
+  if (players.IsLocalPlayerDriver()) {
+    if (_playerCar) _playerCar->RequestOwnerShip();
+    _camerasController->SetCameraAsDriver();
+    _inGameUIController->ShowShootButton(false);
+  } else {
+    _FPSController->RequestOwnerShip();
+    _camerasController->SetCameraAsShooter();
+    _inGameUIController->ShowShootButton(true);
+  }
+}
+
+void GameplayController::LocalOperationAfterSwitch() {
+  _switchController->ResetSwitch(_isLocalPlayerRoomOwner);
+  if (_playing && GetLocalPlayerPauseState() == PauseStateEnum::Unpaused) PauseSystems(false);
 }

@@ -12,6 +12,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Vector3.h"
 #include "run/GameplayRealtimeModel.h"
+#include "run/SwitchStateEnum.h"
 
 class CamerasController;
 class CarController;
@@ -127,6 +128,14 @@ class GameplayController : public platform::Component {
   void OnStartSpawnEnemies(const SegmentObjective& objective, PlayerColor color);
   void OnStopSpawningEnemies();
   void OnPinataMustLeave();
+  // The role switch: the HUD's button, the end of this device's switch camera flight and each change of
+  // the local switch slot.
+  void OnSwitchButtonClicked();
+  void OnSwitchTransitionAnimationDoneEvent();
+  void OnSwitchStateChange(SwitchStateEnum state);
+  void LocalOperationBeforeSwitch();
+  // Resumes the systems only while playing and unpaused: a pause or a death during the flight stands.
+  void LocalOperationAfterSwitch();
   void OnPinataAddCoins(int amount);
   // A bonus explosion counts one pinata kill, on the shooter's device only.
   void OnBonusPinataKilled();

@@ -3,6 +3,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Object.h"
+#include "run/SwitchStateEnum.h"
 
 namespace platform::ui {
 class Button;
@@ -13,25 +14,39 @@ class InGameUIController : public platform::Component {
  public:
   // Editor: the element the shooter holds down to fire.
   platform::Ref<platform::ui::Button> _shootButton;
+  // Editor: the element that asks for a role switch, or accepts the mate's request on the driver's phone.
+  platform::Ref<platform::ui::Button> _switchButton;
 
   // True when the shoot button goes down, false when it comes up.
   platform::Event<bool> OnShootButtonStateChangedEvent;
+  platform::Event<> OnSwitchButtonClickedEvent;
 
   void StartGameplay(bool isLocalPlayerDriver, bool inTutorialMode, bool resetCoinsAndScore);
   // The HUD of a joining device, its score and coins kept.
   void OnPlayerJoin(bool isLocalPlayerDriver, bool inTutorialMode);
   void LockInteractableUI(bool locked);
   void Hide();
+  void ShowShootButton(bool shown);
+  // The switch button's look for the local slot: at Idle the driver's is greyed and cannot be pressed;
+  // during a switch neither can.
+  void SetSwitchButtonToIdle(bool isLocalPlayerDriver);
+  void SetSwitchButtonToRequest(bool isLocalPlayerDriver);
+  void SetSwitchButtonToSwitching();
 
   bool Shown() const { return _shown; }
   bool Locked() const { return _locked; }
+  SwitchStateEnum SwitchButtonState() const { return _switchButtonState; }
 
+  void Start() override;
   void Update() override;
 
  private:
-  void ShowShootButton(bool shown);
+  void ShowHud(bool shown);
+  void UpdateSwitchButton();
 
   bool _shown = false;
   bool _locked = true;
   bool _shootButtonPressed = false;
+  SwitchStateEnum _switchButtonState = SwitchStateEnum::Idle;
+  bool _switchButtonForDriver = false;
 };

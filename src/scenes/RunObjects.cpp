@@ -185,7 +185,7 @@ Ref<GameplayController> BuildRunObjects(const Ref<SceneObject>& parent, const Re
   speed->_speedBuildupTime = config._speedBuildupTime;
   object->AddComponent<LandscapeController>();
   object->AddComponent<TutorialManager>();
-  object->AddComponent<SwitchController>();
+  object->AddComponent<SwitchController>()->viewId = SWITCH_CONTROLLER_VIEW;
 
   gameplay->_screensManager = screensManager;
   gameplay->_garageCarConfigs = std::make_shared<const GarageCarConfigs>(GarageCarConfigs::LoadDefault());
@@ -230,6 +230,9 @@ Ref<GameplayController> BuildRunObjects(const Ref<SceneObject>& parent, const Re
   auto shoot = UiBuild::Button("ShootButton", hud, {0.85f, 0.2f}, {260, 260}, "Shoot");
   shoot->GetSceneObject().SetActive(false);
   gameplay->_inGameUIController->_shootButton = shoot;
+  auto switchButton = UiBuild::Button("SwitchButton", hud, {0.85f, 0.5f}, {200, 200}, "Switch");
+  switchButton->GetSceneObject().SetActive(false);
+  gameplay->_inGameUIController->_switchButton = switchButton;
   gameplay->_duoToBeatController = SceneObject::Create("DuoToBeat", hud)->AddComponent<DuoToBeatController>();
 
   gameplay->_maximumTutoCoins = config._maximumTutoCoins;

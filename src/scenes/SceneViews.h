@@ -8,3 +8,4 @@ inline constexpr std::uint32_t GLOBAL_SPEED_VIEW = 2;
 inline constexpr std::uint32_t SEGMENTS_MANAGER_VIEW = 3;
 inline constexpr std::uint32_t TURRET_VIEW = 4;
 inline constexpr std::uint32_t ENEMIES_CONTROLLER_VIEW = 5;
+inline constexpr std::uint32_t SWITCH_CONTROLLER_VIEW = 6;

@@ -23,6 +23,7 @@
 #include "run/GlobalSpeedManager.h"
 #include "run/RunDuoSupport.h"
 #include "run/SegmentsManager.h"
+#include "run/SwitchController.h"
 
 namespace combat::testing {
 
@@ -42,6 +43,7 @@ inline SegmentObjective RobotWave(const std::string& name, bool alter, int cap) 
 struct CombatDuo : run::testing::RunDuo {
   static constexpr int DRIVER = 0;
   static constexpr int SHOOTER = 1;
+  static constexpr const char* SWITCH_BUTTON = "SwitchButton";
 
   CombatDuo()
       : RunDuo([](int device, LobbyManager& lobby) {
@@ -117,35 +119,29 @@ struct CombatDuo : run::testing::RunDuo {
     });
   }
 
-  // The run's role switch as each device performs it, in the part the road, the car, the turret, the
-  // enemies and the cameras take (outside the tutorial): the systems paused, the roles flipped and everything
-  // handed over; each device resumes when its own switch camera arrives.
+  SwitchStateEnum SwitchState(int device) {
+    return On(device, [&] { return Find<SwitchController>(device)->CurrentLocalSwitchState(); });
+  }
+  bool Drives(int device) {
+    return On(device, [] { return PlayersManager::Instance().IsLocalPlayerDriver(); });
+  }
+  // The role switch as the players make it: once both devices are out of any previous switch, the shooter
+  // asks on its switch button and the driver accepts on its own. Returns when both are in their switch
+  // flights; each resumes play when its own lands.
   void SwitchRoles() {
-    for (int device = 0; device < 2; ++device) {
-      On(device, [&] {
-        Run(device)->PauseSystems(true);
-        WhenSwitchFlightLands([] {
-          platform::Device::Current().GetEngine().FindObjectOfType<GameplayController>()->PauseSystems(false);
-        });
-        PlayersManager& players = PlayersManager::Instance();
-        players.SwitchLocalPlayerRole();
-        Find<SegmentsManager>(device)->OnSwitch(false);
-        Enemies(device).OnSwitch();
-        Find<GlobalSpeedManager>(device)->OnSwitch();
-        Car(device)->OnSwitch();
-        Find<GyroData>(device)->OnSwitch();
-        Find<FPSController>(device)->OnSwitch();
-        auto& cameras = *Find<CamerasController>(device);
-        cameras.OnSwitch();
-        if (players.IsLocalPlayerDriver()) {
-          Car(device)->RequestOwnerShip();
-          cameras.SetCameraAsDriver();
-        } else {
-          Find<FPSController>(device)->RequestOwnerShip();
-          cameras.SetCameraAsShooter();
-        }
-      });
-    }
+    const int shooter = Drives(0) ? 1 : 0;
+    WaitFor(
+        [&] {
+          return SwitchState(0) == SwitchStateEnum::Idle && SwitchState(1) == SwitchStateEnum::Idle &&
+                 Player(shooter).IsInteractable(SWITCH_BUTTON);
+        },
+        "both devices ready to switch", 10);
+    ASSERT_TRUE(Player(shooter).Tap(SWITCH_BUTTON));
+    WaitFor([&] { return SwitchState(1 - shooter) == SwitchStateEnum::SwitchRequest; }, "the driver asked", 5);
+    ASSERT_TRUE(Player(1 - shooter).Tap(SWITCH_BUTTON));
+    WaitFor(
+        [&] { return SwitchState(0) == SwitchStateEnum::Switching && SwitchState(1) == SwitchStateEnum::Switching; },
+        "both devices switching", 5);
   }
 
   // Plays of the particle systems whose path ends with the name, since the device started.

@@ -24,26 +24,26 @@ constexpr int A = CombatDuo::DRIVER;   // the room owner, drives until the switc
 constexpr int B = CombatDuo::SHOOTER;  // the guest, shoots until the switch
 
 // A wave under way and a switch in the middle of it: each device's switch camera flights are counted and
-// timed from the switch, in the harness's real time.
+// timed from the start of its switch, in the harness's real time.
 struct MidWave {
   CombatDuo duo;
   int flights[2] = {0, 0};
   double flightSeconds[2] = {-1, -1};
-  double switchedAt = 0;
+  double switchedAt[2] = {0, 0};
 
   MidWave() {
     for (int device = 0; device < 2; ++device)
       duo.On(device, [&, device] {
+        duo.Find<SwitchController>(device)->OnSwitchStateChangeEvent.Subscribe([this, device](SwitchStateEnum state) {
+          if (state == SwitchStateEnum::Switching) switchedAt[device] = duo.harness->Now();
+        });
         duo.Find<CamerasController>(device)->_switchCameraManager->OnSwitchTransitionAnimationDoneEvent.Subscribe(
             [this, device] {
-              if (++flights[device] == 1) flightSeconds[device] = duo.harness->Now() - switchedAt;
+              if (++flights[device] == 1) flightSeconds[device] = duo.harness->Now() - switchedAt[device];
             });
       });
   }
-  void Switch() {
-    switchedAt = duo.harness->Now();
-    duo.SwitchRoles();
-  }
+  void Switch() { duo.SwitchRoles(); }
   void SwitchAndLand() {
     Switch();
     duo.WaitFor([&] { return flights[A] > 0 && flights[B] > 0; }, "both switch cameras arriving", 10);
@@ -112,10 +112,10 @@ TEST(SwitchMidWaveTest, TheCarTheTurretAndTheRobotsChangeOwnerAndTheRobotKeepsIt
     return which->GetComponent<EnemyRobotRealtimeModelHandler>();
   };
   ASSERT_EQ(duo.On(B, [&] { return handler(robot)->GetBehaviourPhase(); }), EnemyRobot::BehaviourPhaseEnum::Approach);
+  wave.Switch();
   const platform::Vector3 before = duo.On(B, [&] { return robot->GetTransform().Position(); });
   const float phaseTimeBefore = duo.On(B, [&] { return handler(robot)->GetCurrentPhaseTime(); });
-
-  wave.SwitchAndLand();
+  duo.WaitFor([&] { return wave.flights[A] > 0 && wave.flights[B] > 0; }, "both switch cameras arriving", 10);
   const std::uint64_t id = wave.Id(B, robot);
   Ref<EnemyRobot> taken;
   for (const auto& candidate : duo.Robots(A))
