@@ -32,7 +32,7 @@ constexpr int ROAD_SECONDS = 5;
 constexpr double LINK_CUT_SECONDS = 8;
 constexpr double WAVE_SECONDS = 12;
 
-constexpr double BOSS_SECONDS = 25;
+constexpr double BOSS_SECONDS = 40;
 
 // A wave as a road segment orders it: enemies of one template, in the colour of the order where the
 // template has colour variants, a few at a time.
@@ -170,48 +170,55 @@ int RunDemo(const DemoOptions& options, std::ostream& out) {
       };
       play(ROAD_SECONDS, DeviceReport::RoadLine);
       // The fight: the driver's device orders the waves, as the road does at a wave's block; first robots
-      // of the shooter's colour, then of the driver's, which the shooter's shots only bounce off.
-      int driver = 0;
-      harness.On(1, [&](platform::Device&) { driver = PlayersManager::Instance().IsLocalPlayerDriver() ? 1 : 0; });
+      // of the shooter's colour, then of the driver's, which the shooter's shots only bounce off until the
+      // players swap roles.
+      const auto driver = [&] {
+        int index = 0;
+        harness.On(1, [&](platform::Device&) { index = PlayersManager::Instance().IsLocalPlayerDriver() ? 1 : 0; });
+        return index;
+      };
       PlayerColor colours[2];
       for (int i = 0; i < 2; ++i)
         harness.On(i, [&](platform::Device&) { colours[i] = PlayersManager::Instance().GetLocalPlayerColor(); });
-      const auto order = [&](const SegmentObjective& wave, PlayerColor colour, const std::string& what) {
-        harness.On(driver, [&](platform::Device& device) {
+      const auto order = [&](const SegmentObjective& wave, bool inShootersColour, const std::string& what) {
+        const int at = driver();
+        harness.On(at, [&](platform::Device& device) {
           out << stamp() << device.Name() << " > orders " << what << "\n";
-          device.GetEngine().FindObjectOfType<EnemiesController>()->StartSpawningEnemies(wave, colour);
+          device.GetEngine().FindObjectOfType<EnemiesController>()->StartSpawningEnemies(
+              wave, colours[inShootersColour ? 1 - at : at]);
         });
       };
-      const auto stopOrders = [&] {
-        harness.On(driver, [&](platform::Device& device) {
-          device.GetEngine().FindObjectOfType<EnemiesController>()->OnStopSpawningEnemies();
-        });
-      };
-      order(Wave("R", true, 3), colours[1 - driver], "robots in the shooter's colour");
+      order(Wave("R", true, 3), true, "robots in the shooter's colour");
       play(WAVE_SECONDS, DemoFighters::FightLine);
-      order(Wave("R", true, 2), colours[driver], "robots in the driver's colour");
+      order(Wave("R", true, 2), false, "robots in the driver's colour");
       play(WAVE_SECONDS, DemoFighters::FightLine);
       // A pinata pays coins for each hit and showers them when it bursts; the road sends it away when the car
-      // enters the next segment, so it is ordered as the car enters one.
+      // enters the next segment, so it is ordered as the car enters one. Either device's road may be the
+      // driver's by then.
       int leaveOrders = 0;
-      platform::EventToken leaving;
-      harness.On(driver, [&](platform::Device& device) {
-        leaving = device.GetEngine().FindObjectOfType<SegmentsManager>()->OnPinataMustLeaveEvent.Subscribe(
-            [&] { ++leaveOrders; });
-      });
+      platform::EventToken leaving[2];
+      for (int i = 0; i < 2; ++i) {
+        harness.On(i, [&](platform::Device& device) {
+          leaving[i] = device.GetEngine().FindObjectOfType<SegmentsManager>()->OnPinataMustLeaveEvent.Subscribe(
+              [&] { ++leaveOrders; });
+        });
+      }
       play(WAVE_SECONDS, DemoFighters::FightLine, [&] { return leaveOrders > 0; });
-      order(Wave("Pinata", false, 1), colours[1 - driver], "a pinata");
+      order(Wave("Pinata", false, 1), true, "a pinata");
       play(2 * WAVE_SECONDS, DemoFighters::FightLine, [&] { return leaveOrders > 1; });
       out << stamp() << "the road tells the pinata to leave\n";
       play(3, DemoFighters::FightLine);
-      harness.On(driver, [&](platform::Device& device) {
-        device.GetEngine().FindObjectOfType<SegmentsManager>()->OnPinataMustLeaveEvent.Unsubscribe(leaving);
-      });
-      // The boss turns to the other colour at half its health: from then on only a swap of roles would
-      // let its shots hurt it again.
-      order(Wave("Boss", false, 1), colours[1 - driver], "the boss in the shooter's colour");
+      for (int i = 0; i < 2; ++i) {
+        harness.On(i, [&](platform::Device& device) {
+          device.GetEngine().FindObjectOfType<SegmentsManager>()->OnPinataMustLeaveEvent.Unsubscribe(leaving[i]);
+        });
+      }
+      // The boss turns to the other colour at half its health, and the players swap roles to finish it.
+      order(Wave("Boss", false, 1), true, "the boss in the shooter's colour");
       play(BOSS_SECONDS, DemoFighters::FightLine);
-      stopOrders();
+      harness.On(driver(), [&](platform::Device& device) {
+        device.GetEngine().FindObjectOfType<EnemiesController>()->OnStopSpawningEnemies();
+      });
       for (int i = 0; i < harness.DeviceCount(); ++i)
         harness.On(i, [&](platform::Device& device) { fighters.Rest(i, device); });
 

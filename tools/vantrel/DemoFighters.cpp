@@ -35,6 +35,8 @@ constexpr float AIM_GAIN = 2;        // turn rate per degree off target
 constexpr float AIM_MAX_RATE = 6;
 constexpr float FIRE_CONE = 8;  // degrees off target within which the shooter holds the button
 const std::string SHOOT_BUTTON = "ShootButton";
+const std::string SWITCH_BUTTON = "SwitchButton";
+constexpr int ASK_EVERY_FRAMES = 60;
 
 platform::Ref<CarController> FindCar(platform::Device& device) {
   return device.GetEngine().FindObjectOfType<CarController>();
@@ -72,6 +74,8 @@ void DemoFighters::Act(int index, platform::Device& device) {
     return;
   }
   if (holding_[index]) Rest(index, device);
+  // The driver's switch button only reacts while the shooter asks.
+  if (player.IsInteractable(SWITCH_BUTTON)) player.Tap(SWITCH_BUTTON);
   const auto position = car->GetTransform().Position();
   float best = position.x;
   float bestScore = -std::numeric_limits<float>::infinity();
@@ -113,6 +117,17 @@ void DemoFighters::Shoot(int index, platform::Device& device) {
   if (!aim) {
     player.Rotate({0, 0, 0});
     if (holding_[index]) Rest(index, device);
+    return;
+  }
+  if (!hurts) {
+    // Only the driver's colour hurts what is left: ask to swap roles.
+    if (holding_[index]) Rest(index, device);
+    if (askWait_[index] > 0) {
+      --askWait_[index];
+    } else if (player.IsInteractable(SWITCH_BUTTON)) {
+      player.Tap(SWITCH_BUTTON);
+      askWait_[index] = ASK_EVERY_FRAMES;
+    }
     return;
   }
   player.Rotate({0, -std::clamp(*aim * AIM_GAIN, -AIM_MAX_RATE, AIM_MAX_RATE), 0});
