@@ -5,6 +5,7 @@
 #include <string>
 
 #include "DeviceReport.h"
+#include "PhoneHarness.h"
 #include "cloud/CloudFunctions.h"
 #include "online/PlayersManager.h"
 #include "platform/engine/Device.h"
@@ -60,14 +61,7 @@ void StartRun(DuoHarness& harness) {
 
 // The driver's phone in a run, world and interface, drawn in software at the phone's size.
 void PhoneDraw(benchmark::State& state) {
-  platform::sim::HarnessConfig config;
-  config.roomAdmission = true;
-  config.installBackend = cloud::RegisterCloudFunctions;
-  config.install = [](platform::Device& device) {
-    platform::window::DevicePainter::UsePhoneScreen();
-    RegisterGameContent(device.GetEngine());
-  };
-  config.startScene = APP_SCENE;
+  platform::sim::HarnessConfig config = PhoneHarnessConfig();
   DuoHarness harness(std::move(config));
   StartRun(harness);
 

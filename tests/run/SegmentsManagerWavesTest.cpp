@@ -217,15 +217,20 @@ std::vector<std::string> Queue(RoadDuo& duo, int device) {
   return QueuedSegmentNames(duo.Model(device).spawnedSegmentsIdentifiers);
 }
 
-TEST(SegmentsManagerWavesTest, KillsPastTheRequiredAmountInOneUpdateCompleteTheObjectiveOnce) {
-  RoadDuo duo([] { return KillRoad(); });
-  WaveJournal driver;
+// Starts the road, fast, until the driver's first wave, and until its segment entry has reached the shooter,
+// after whom the wave's enemies come.
+void StartToTheFirstWave(RoadDuo& duo, WaveJournal& driver) {
   driver.Listen(duo, 0);
   duo.Start();
   duo.SetSpeed(60);
   duo.harness.StepUntil([&] { return driver.starts == 1; }, 5, "the first wave");
-  // The wave's enemies come after the segment entry has reached the shooter.
   duo.harness.StepFor(0.2);
+}
+
+TEST(SegmentsManagerWavesTest, KillsPastTheRequiredAmountInOneUpdateCompleteTheObjectiveOnce) {
+  RoadDuo duo([] { return KillRoad(); });
+  WaveJournal driver;
+  StartToTheFirstWave(duo, driver);
   Kill(duo, 1, 1);
   duo.harness.StepFor(0.2);
   EXPECT_EQ(driver.stops, 0);
@@ -244,12 +249,7 @@ TEST(SegmentsManagerWavesTest, KillsPastTheRequiredAmountInOneUpdateCompleteTheO
 TEST(SegmentsManagerWavesTest, ARequiredAmountOfZeroNeverCompletes) {
   RoadDuo duo([] { return KillRoad(0); });
   WaveJournal driver;
-  driver.Listen(duo, 0);
-  duo.Start();
-  duo.SetSpeed(60);
-  duo.harness.StepUntil([&] { return driver.starts == 1; }, 5, "the first wave");
-  // The wave's enemies come after the segment entry has reached the shooter.
-  duo.harness.StepFor(0.2);
+  StartToTheFirstWave(duo, driver);
   Kill(duo, 1, 5);
   duo.harness.StepFor(1);
   EXPECT_EQ(driver.stops, 0);
@@ -296,12 +296,7 @@ TEST(SegmentsManagerWavesTest, AKillInFlightDuringASwitchCompletesOnTheNewDriver
 TEST(SegmentsManagerWavesTest, AKillCrossingASegmentEntryDoesNotCountInTheNextSegment) {
   RoadDuo duo([] { return KillRoad(2, 3); });
   WaveJournal driver;
-  driver.Listen(duo, 0);
-  duo.Start();
-  duo.SetSpeed(60);
-  duo.harness.StepUntil([&] { return driver.starts == 1; }, 5, "the first wave");
-  // The wave's enemies come after the segment entry has reached the shooter.
-  duo.harness.StepFor(0.2);
+  StartToTheFirstWave(duo, driver);
   Kill(duo, 1, 2);
   duo.harness.StepUntil([&] { return duo.Segments(0)->CurrentSegmentName() == "K3"; }, 10, "the next segment");
   Kill(duo, 1, 1);

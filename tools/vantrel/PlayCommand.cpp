@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "PhoneHarness.h"
 #include "PhoneShots.h"
 #include "StopSignal.h"
 #include "cloud/CloudFunctions.h"
@@ -40,16 +41,9 @@ int RunPlay(const PlayOptions& options, std::ostream& out) {
     return 1;
   }
 
-  platform::sim::HarnessConfig config;
+  platform::sim::HarnessConfig config = PhoneHarnessConfig();
   config.seed = options.seed;
   config.frameTime = 1.0 / options.frameRate;
-  config.roomAdmission = true;
-  config.installBackend = cloud::RegisterCloudFunctions;
-  config.install = [](platform::Device& device) {
-    platform::window::DevicePainter::UsePhoneScreen();
-    RegisterGameContent(device.GetEngine());
-  };
-  config.startScene = APP_SCENE;
   platform::sim::DuoHarness harness(std::move(config));
 
   std::optional<PhoneShots> shots;
