@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/screens/QyrScreen.h"
+#include "platform/engine/Event.h"
 #include "run/DeathScreenInitParams.h"
 
 // The run's end screen: score, coins and the best-score mark, with the return to the lobby.
@@ -10,4 +11,6 @@ class DeathScreen : public QyrScreen<DeathScreenInitParams> {
 
   void Init(InitParams parameters) override;
   void Show() override;
+
+  platform::Event<> OnReturnToLobbyClickEvent;
 };

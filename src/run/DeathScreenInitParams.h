@@ -7,5 +7,6 @@ struct DeathScreenInitParams {
   std::int32_t score = 0;
   std::int32_t earnedCoins = 0;
   std::int32_t totalCoins = 0;
+  bool fadeInOnShow = false;
   bool isBestScore = false;
 };

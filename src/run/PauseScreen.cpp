@@ -9,3 +9,10 @@ void PauseScreen::Show() {
 void PauseScreen::Hide() {
   QyrScreen::Hide();
 }
+
+void PauseScreen::UpdateResumeButtonDisplay(PauseStateEnum /*localState*/, bool /*localConnected*/,
+                                            PauseStateEnum /*mateState*/, bool /*mateConnected*/) {}
+
+void PauseScreen::HidePauseItemsForResume() {}
+
+void PauseScreen::UpdateResumeTimerText(int /*seconds*/) {}
