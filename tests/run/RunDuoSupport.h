@@ -75,6 +75,16 @@ struct RunDuo : lobby::testing::LobbyDuo {
     Cutscene(1 - slow)._cutsceneDuration = 0.5f;
     PressPlayAndJoin();
   }
+  // Both players recorded as past the tutorial, as the end of a duo's first run leaves them; a new duo's
+  // run is otherwise its tutorial.
+  void PassTutorial() {
+    for (int device = 0; device < 2; ++device)
+      On(device, [] {
+        PlayersManager::Instance().SetHasPlayedTutorial();
+        UserDataManager::UserPlayedTutorial();
+      });
+    StepFor(0.5);
+  }
   bool BothPlaying() { return Run(0)->Playing() && Run(1)->Playing(); }
   void StartRun() {
     PressPlayAndJoin();
