@@ -121,13 +121,15 @@ struct RunDuo : lobby::testing::LobbyDuo {
     return paused;
   }
 
-  int GameEvents(int device, const std::string& name) {
+  // Analytics events sent under that full name ("TUTO_Reset").
+  int Events(int device, const std::string& fullName) {
     return On(device, [&] {
       const auto events = platform::analytics::AnalyticsRecorder::Current().EventsOf(platform::analytics::PHONE_SDK);
       return static_cast<int>(
-          std::count_if(events.begin(), events.end(), [&](const auto& event) { return event.name == "GP_" + name; }));
+          std::count_if(events.begin(), events.end(), [&](const auto& event) { return event.name == fullName; }));
     });
   }
+  int GameEvents(int device, const std::string& name) { return Events(device, "GP_" + name); }
   int Errors(int device, const std::string& text) {
     int count = 0;
     for (const auto& entry : Log(device).Entries())
