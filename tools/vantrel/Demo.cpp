@@ -19,6 +19,7 @@
 #include "combat/EnemiesController.h"
 #include "combat/SegmentObjective.h"
 #include "online/PlayersManager.h"
+#include "online/UserDataManager.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
@@ -33,6 +34,8 @@ constexpr double LINK_CUT_SECONDS = 8;
 constexpr double WAVE_SECONDS = 12;
 
 constexpr double BOSS_SECONDS = 40;
+// Time for the robots to crash the unguarded car to its end, at most.
+constexpr double CRASH_SECONDS = 30;
 
 // A wave as a road segment orders it: enemies of one template, in the colour of the order where the
 // template has colour variants, a few at a time.
@@ -140,6 +143,14 @@ int RunDemo(const DemoOptions& options, std::ostream& out) {
     act(0, std::string("picks Bob in ") + (blue ? "Pink" : "Blue"),
         [&](auto& p) { return LobbyScript::ChooseCharacter(p, true, blue ? "Pink" : "Blue"); });
     act(1, "keeps Alice", [&](auto& p) { return LobbyScript::ChooseCharacter(p, false); });
+    // The duo plays a whole run rather than its tutorial, whose coaching comes later.
+    for (int i = 0; i < 2; ++i) {
+      harness.On(i, [&](platform::Device& device) {
+        out << stamp() << device.Name() << ": recorded as past the tutorial\n";
+        PlayersManager::Instance().SetHasPlayedTutorial();
+        UserDataManager::UserPlayedTutorial();
+      });
+    }
     pause(0.5);
     act(0, "presses Play", LobbyScript::PressMainButton);
     pause(0.5);
@@ -219,16 +230,43 @@ int RunDemo(const DemoOptions& options, std::ostream& out) {
       harness.On(driver(), [&](platform::Device& device) {
         device.GetEngine().FindObjectOfType<EnemiesController>()->OnStopSpawningEnemies();
       });
+      // One pauses and both resume together, each pressing resume on its pause screen.
+      const auto resumeBoth = [&] {
+        act(1, "presses resume", RunScript::PressResume);
+        pause(0.5);
+        act(0, "presses resume", RunScript::PressResume);
+        stepUntil([&] { return both(DeviceReport::RunUnpaused); });
+      };
+      act(0, "presses pause", RunScript::PressPause);
+      pause(1);
+      resumeBoth();
+      play(3, DemoFighters::FightLine);
+
+      // The second phone loses the network long enough for both sides to give each other up, then finds it
+      // again; both are paused and resume together.
       for (int i = 0; i < harness.DeviceCount(); ++i)
         harness.On(i, [&](platform::Device& device) { fighters.Rest(i, device); });
-
-      // The second phone loses the network long enough for both sides to give each other up, then finds it again.
       out << stamp() << "B > loses the network\n";
       harness.SetRoomLinkCut(1, true);
       pause(LINK_CUT_SECONDS);
       out << stamp() << "B > finds the network again\n";
       harness.SetRoomLinkCut(1, false);
       stepUntil([&] { return both(DeviceReport::BackWithMate); });
+      pause(1);
+      resumeBoth();
+
+      // Nobody shoots any more: robots crash into the car until it dies. Each device shows its death screen
+      // and credits its own player's coins; each player then goes back to the lobby.
+      out << stamp() << "the shooter stops shooting\n";
+      order(Wave("R", true, 6), true, "robots in the shooter's colour");
+      stepUntil([&, until = harness.Now() + CRASH_SECONDS] {
+        return both(DeviceReport::DeathShown) || harness.Now() >= until;
+      });
+      pause(2);
+      act(0, "returns to the lobby", RunScript::ReturnToLobby);
+      pause(1);
+      act(1, "returns to the lobby", RunScript::ReturnToLobby);
+      stepUntil([&] { return both(DeviceReport::InLobby); });
     }
   }
   while (harness.Now() < end - 1e-9) {

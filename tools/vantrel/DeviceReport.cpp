@@ -18,6 +18,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/json/EnumNames.h"
 #include "platform/sim/ScriptedPlayer.h"
+#include "progression/InventoryManager.h"
 #include "run/GameplayController.h"
 #include "run/GlobalSpeedManager.h"
 #include "run/SegmentsManager.h"
@@ -29,6 +30,8 @@ const std::string PAIRING = "AppRoot/ScreensCanvas/PairingScreenHandler/Content/
 const std::string CHARACTER_SCREEN = "AppRoot/ScreensCanvas/CharacterSelectionScreen/Content";
 const std::string POPUP = "AppRoot/ScreensCanvas/PlayerJoinedPopup/Content";
 const std::string PAUSE_SCREEN = "AppRoot/ScreensCanvas/PauseScreen/Content";
+const std::string COUNTDOWN = PAUSE_SCREEN + "/ResumeView/ResumeTimer";
+const std::string DEATH_SCREEN = "AppRoot/ScreensCanvas/DeathScreen/Content";
 
 const char* LobbyButtonName(LobbyMainButton::LobbyButtonStateEnum state) {
   using State = LobbyMainButton::LobbyButtonStateEnum;
@@ -70,6 +73,8 @@ std::vector<std::string> Facts(platform::Device& device) {
   if (auto lobby = engine.FindObjectOfType<LobbyManager>(); ShowsLobby(lobby)) {
     facts.push_back("lobby button: " + std::string(LobbyButtonName(lobby->_lobbyMainButton->DisplayMode())));
   }
+  if (auto& inventory = InventoryManager::Instance(); inventory.Initialized())
+    facts.push_back("balance " + std::to_string(inventory.GetSoftCurrencyAmount()) + " coins");
   platform::sim::ScriptedPlayer player(device);
   if (player.IsVisible(POPUP)) facts.push_back("popup: " + player.TextOf(POPUP + "/SubText"));
   auto run = engine.FindObjectOfType<GameplayController>();
@@ -82,6 +87,12 @@ std::vector<std::string> Facts(platform::Device& device) {
       facts.push_back("car " + car->GetSceneObject().Name() + (car->IsLocalPlayerDriver() ? ", driven here" : ""));
     if (run->Playing()) facts.push_back("playing");
     if (player.IsVisible(PAUSE_SCREEN)) facts.push_back("paused, pause screen shown");
+    if (player.IsVisible(COUNTDOWN)) facts.push_back("resume countdown " + player.TextOf(COUNTDOWN));
+    if (player.IsVisible(DEATH_SCREEN)) {
+      std::string shown;
+      for (const auto& text : player.VisibleTexts(DEATH_SCREEN)) shown += (shown.empty() ? "" : " | ") + text;
+      facts.push_back("death screen: " + shown);
+    }
     facts.push_back("own pause slot " + platform::EnumToString(run->GetLocalPlayerPauseState()));
   }
   return facts;
@@ -113,6 +124,15 @@ bool DeviceReport::RunStarted(platform::Device& device) {
 bool DeviceReport::RunPlaying(platform::Device& device) {
   auto run = device.GetEngine().FindObjectOfType<GameplayController>();
   return run && run->Playing();
+}
+
+bool DeviceReport::RunUnpaused(platform::Device& device) {
+  auto run = device.GetEngine().FindObjectOfType<GameplayController>();
+  return run && run->Playing() && run->GetLocalPlayerPauseState() == GameplayRealtimeModel::PauseStateEnum::Unpaused;
+}
+
+bool DeviceReport::DeathShown(platform::Device& device) {
+  return platform::sim::ScriptedPlayer(device).IsVisible(DEATH_SCREEN);
 }
 
 bool DeviceReport::BackWithMate(platform::Device& device) {
@@ -167,3 +187,15 @@ bool PressMainButton(platform::sim::ScriptedPlayer& player) {
 }
 
 }  // namespace LobbyScript
+
+bool RunScript::PressPause(platform::sim::ScriptedPlayer& player) {
+  return static_cast<bool>(player.Tap("PauseButton"));
+}
+
+bool RunScript::PressResume(platform::sim::ScriptedPlayer& player) {
+  return static_cast<bool>(player.Tap(PAUSE_SCREEN + "/PauseView/ResumeButton"));
+}
+
+bool RunScript::ReturnToLobby(platform::sim::ScriptedPlayer& player) {
+  return static_cast<bool>(player.Tap("ReturnLobbyButton"));
+}

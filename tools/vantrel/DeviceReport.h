@@ -23,6 +23,9 @@ class DeviceReport {
   static bool MateConnected(platform::Device& device);
   static bool RunStarted(platform::Device& device);
   static bool RunPlaying(platform::Device& device);
+  // Playing with the own pause slot Unpaused: both players resumed.
+  static bool RunUnpaused(platform::Device& device);
+  static bool DeathShown(platform::Device& device);
   // Whether the room link is up with the local player's object in the room and the mate's.
   static bool BackWithMate(platform::Device& device);
   // Where the run stands: road coordinate, world speed, current segment and the road blocks held.
@@ -43,3 +46,11 @@ bool ChooseCharacter(platform::sim::ScriptedPlayer& player, bool boy, const std:
 // The main button: Play when the mate is not ready yet, Join when it is.
 bool PressMainButton(platform::sim::ScriptedPlayer& player);
 }  // namespace LobbyScript
+
+// The run's own buttons as a player reaches them: the HUD's pause, the pause screen's resume and the death
+// screen's return to the lobby.
+namespace RunScript {
+bool PressPause(platform::sim::ScriptedPlayer& player);
+bool PressResume(platform::sim::ScriptedPlayer& player);
+bool ReturnToLobby(platform::sim::ScriptedPlayer& player);
+}  // namespace RunScript
