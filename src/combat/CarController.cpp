@@ -186,6 +186,10 @@ void CarController::OnHealthValueChanged(bool isFull, bool isDead) {
   }
 }
 
+bool CarController::IsDead() const {
+  return _carHealth && _carHealth->IsDead();
+}
+
 void CarController::StartCarHealAnimation() {
   if (_carAnimator) _carAnimator->SetBool(DAMAGE_TAKEN, false);
 }

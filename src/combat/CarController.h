@@ -87,6 +87,7 @@ class CarController : public platform::room::ReplicatedComponent<CarRealtimeMode
   PlayerColor StartingColor() const { return _startingColor; }
   bool IsLocalPlayerDriver() const { return _isLocalPlayerDriver; }
   bool Paused() const { return _paused; }
+  bool IsDead() const;
   float DrivingSensitivity() const { return _drivingSensitivity; }
 
   void Awake() override;

@@ -10,7 +10,15 @@ void CarHealth::OnModelReplaced(HealthModel* previous, HealthModel* current) {
 }
 
 void CarHealth::Start() {
-  if (Model() && PlayersManager::Instance().IsLocalPlayerDriver()) Model()->currentHealth = _maxHealth;
+  HealthModel* model = Model();
+  if (!model || model->healthSet.Get() || !PlayersManager::Instance().IsLocalPlayerDriver()) return;
+  model->currentHealth = _maxHealth;
+  model->healthSet = true;
+}
+
+bool CarHealth::IsDead() const {
+  const HealthModel* model = Model();
+  return model && model->healthSet.Get() && model->currentHealth.Get() <= 0;
 }
 
 void CarHealth::TakeDamage(int amount) {

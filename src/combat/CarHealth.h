@@ -22,6 +22,8 @@ class CarHealth : public platform::room::ReplicatedComponent<HealthModel> {
   float DamageCooldownDuration() const { return _damageCooldownDuration; }
   void Pause(bool paused) { _paused = paused; }
   bool Paused() const { return _paused; }
+  // The replicated health has reached 0 (on a car whose health was ever set).
+  bool IsDead() const;
 
   void Start() override;
   void Update() override;

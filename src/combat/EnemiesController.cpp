@@ -1,6 +1,7 @@
 #include "combat/EnemiesController.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "app/common/Utils.h"
 #include "combat/Enemy.h"
@@ -133,6 +134,16 @@ void EnemiesController::OnSwitch() {
   const bool allowed = _currentEnemySpawningInfo && _currentEnemySpawningInfo->EnemiesSpawnAllowed();
   _nextSpawnDelay = allowed ? DrawDelay() : 0;
   for (const auto& enemy : Enemies()) enemy->OnSwitch(_playerCarTransform);
+}
+
+void EnemiesController::ResetEnemiesController() {
+  _nextSpawnDelay = std::numeric_limits<float>::max();
+  if (Model()) {
+    OnStopSpawningEnemies();
+    Model()->spawnedEnemiesAmount = 0;
+  }
+  if (auto realtime = QyrRealtime::Instance())
+    for (const auto& enemy : Enemies()) realtime->Destroy(enemy->GetSceneObjectRef());
 }
 
 void EnemiesController::Pause(bool value) {

@@ -51,6 +51,9 @@ class EnemiesController : public platform::room::ReplicatedComponent<EnemiesCont
   void OnPinataMustLeave();
   // A device whose player now shoots takes over the order and every enemy.
   void OnSwitch();
+  // At the end of every run, on both devices: no further spawn, the stop order, and every enemy destroyed
+  // through the room.
+  void ResetEnemiesController();
   void Pause(bool value);
   void SpawnEnemy();
   bool MaxEnemiesAmountReached() const;

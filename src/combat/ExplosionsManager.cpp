@@ -20,6 +20,12 @@ void ExplosionsManager::SpawnExplosion(platform::Vector3 position, const std::st
     PlayInGameSound(&SFXInGameEvents::enemyExplosion, position);
 }
 
+void ExplosionsManager::ResetExplosionsManager() {
+  for (const auto& explosion : _instantiatedExplosions)
+    if (explosion) platform::Destroy(explosion);
+  _instantiatedExplosions.clear();
+}
+
 void ExplosionsManager::Update() {
   if (_paused) return;
   const float step = -_speed * platform::Device::Current().GetTime().DeltaTime();

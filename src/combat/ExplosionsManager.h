@@ -16,6 +16,8 @@ class ExplosionsManager : public platform::Component {
 
   // Not while paused.
   void SpawnExplosion(platform::Vector3 position, const std::string& explosionPrefab);
+  // At the end of a run: every explosion still shown goes.
+  void ResetExplosionsManager();
 
   const std::vector<platform::Ref<platform::SceneObject>>& InstantiatedExplosions() const {
     return _instantiatedExplosions;

@@ -2,6 +2,7 @@
 
 #include "platform/backend/BackendClient.h"
 #include "platform/backend/BackendError.h"
+#include "online/PlayFabLogin.h"
 #include "platform/engine/Logger.h"
 
 namespace {
@@ -47,6 +48,22 @@ std::string PlayFabInventoryUtils::GetFriendlyId(const Json& catalogItem) {
   std::string id = catalogItem.value("Id", "");
   platform::LogWarning("PlayFabInventoryUtils::GetFriendlyId : no friendly id on item " + id);
   return id;
+}
+
+platform::Task<bool> PlayFabInventoryUtils::AddSoftCurrency(int amount) {
+  const auto& key = *PlayFabLogin::playerEntityKey;
+  try {
+    const Json reply = co_await BackendClient::Current().ExecuteFunction(
+        key ? *key : platform::backend::EntityKey{}, "AddSoftCurrency", Json{{"softCurrency", amount}}, false);
+    if (const auto error = reply.find("Error"); error != reply.end() && error->is_object()) {
+      platform::LogError("PlayFabInventoryUtils::AddSoftCurrency : " + error->value("Message", std::string("failed")));
+      co_return false;
+    }
+  } catch (const platform::backend::BackendException& error) {
+    platform::LogError("PlayFabInventoryUtils::AddSoftCurrency : " + std::string(error.what()));
+    co_return false;
+  }
+  co_return true;
 }
 
 platform::Task<void> InventoryManager::Init() {

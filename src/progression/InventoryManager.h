@@ -48,4 +48,6 @@ class InventoryManager : public Singleton<InventoryManager> {
 namespace PlayFabInventoryUtils {
 // The item's first alternate id (its friendly id), else its id with a warning.
 std::string GetFriendlyId(const platform::Json& catalogItem);
+// Credits the signed-in player through the cloud function "AddSoftCurrency"; false, logged, when it fails.
+platform::Task<bool> AddSoftCurrency(int amount);
 }  // namespace PlayFabInventoryUtils

@@ -33,7 +33,36 @@ platform::Task<void> MissionManager::Initialize(std::shared_ptr<IMissionDataProv
   initialized_ = true;
 }
 
+void MissionManager::SetActiveObjectiveProgress(const std::string& objectiveType, int amount) {
+  runAmounts_[objectiveType] = amount;
+}
+
 void MissionManager::SetActiveObjectiveScore(int amount) {
-  const auto found = activeObjectiveProgress_.find("EarnScore");
-  if (found != activeObjectiveProgress_.end()) found->second = amount;
+  SetActiveObjectiveProgress("EarnScore", amount);
+}
+
+void MissionManager::SetActiveObjectiveCoin(int amount) {
+  SetActiveObjectiveProgress("EarnCoin", amount);
+}
+
+void MissionManager::SetActiveObjectiveKillRobot(int amount) {
+  SetActiveObjectiveProgress("KillRobot", amount);
+}
+
+void MissionManager::SetActiveObjectiveKillBoss(int amount) {
+  SetActiveObjectiveProgress("KillBoss", amount);
+}
+
+void MissionManager::SetActiveObjectiveKillPinata(int amount) {
+  SetActiveObjectiveProgress("KillPinata", amount);
+}
+
+platform::Task<void> MissionManager::UpdatePlayerMissionProgress() {
+  co_return;
+}
+
+std::optional<int> MissionManager::RunAmount(const std::string& objectiveType) const {
+  const auto found = runAmounts_.find(objectiveType);
+  if (found == runAmounts_.end()) return std::nullopt;
+  return found->second;
 }

@@ -6,4 +6,6 @@
 class DuoToBeatController : public platform::Component {
  public:
   void Init();
+  // The widget's rival comes with the duo leaderboard; until then the score has nothing to pass.
+  void OnScoreChanged(int /*score*/) {}
 };

@@ -1,5 +1,12 @@
 #include "run/GameplayController.h"
 
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <limits>
+#include <string>
+#include <utility>
+
 #include "app/DebugInfos.h"
 #include "app/analytics/QyrAnalytics.h"
 #include "app/debug/DebugCanvasHandler.h"
@@ -9,6 +16,7 @@
 #include "combat/CarController.h"
 #include "combat/EnemiesController.h"
 #include "combat/EnemyBoss.h"
+#include "combat/EnemyPinata.h"
 #include "combat/EnemyRobot.h"
 #include "combat/ExplosionsManager.h"
 #include "combat/FPSController.h"
@@ -22,8 +30,13 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Logger.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Time.h"
 #include "progression/GarageCarConfigs.h"
+#include "progression/InventoryManager.h"
+#include "progression/LeaderboardManager.h"
+#include "progression/MissionManager.h"
 #include "run/CutsceneIntroManager.h"
+#include "run/DeathScreen.h"
 #include "run/DuoToBeatController.h"
 #include "run/GameplayRealtimeData.h"
 #include "run/GlobalSpeedManager.h"
@@ -68,6 +81,22 @@ void GameplayController::Init(DebugCanvasHandler& debugCanvasHandler) {
   _camerasController->_switchCameraManager->OnSwitchTransitionAnimationDoneEvent.Subscribe(
       this, &GameplayController::OnSwitchTransitionAnimationDoneEvent);
   _switchController->OnSwitchStateChangeEvent.Subscribe(this, &GameplayController::OnSwitchStateChange);
+  _inGameUIController->OnPauseButtonClickedEvent.Subscribe(this, &GameplayController::OnPauseButtonClicked);
+  const platform::Ref<PauseScreen>& pauseScreen = _screensManager->PauseScreenRef();
+  pauseScreen->OnResumeClickEvent.Subscribe(this, &GameplayController::OnResumeButtonClicked);
+  pauseScreen->OnSettingsClickEvent.Subscribe(this, &GameplayController::OnSettingsClicked);
+  pauseScreen->OnLeaveGameClickEvent.Subscribe(this, &GameplayController::OnLeaveGameClicked);
+  _screensManager->DeathScreenRef()->OnReturnToLobbyClickEvent.Subscribe(
+      this, &GameplayController::OnDeathScreenReturnToLobbyClick);
+  _gameplayRealtimeData->OnLeaveGameEvent.Subscribe(this, &GameplayController::OnLeaveGameRealtimeEvent);
+  _gameplayRealtimeData->OnTutoRestartEvent.Subscribe(this, &GameplayController::OnTutoRestartEvent);
+  _segmentsManager->OnPlayerPseudoCoordinateChangedEvent.Subscribe(
+      this, &GameplayController::OnPlayerPseudoCoordinateChanged);
+  _gameplayRealtimeData->OnCurrentGameScoreChangedEvent.Subscribe(this, &GameplayController::OnCurrentGameScoreChanged);
+  _gameplayRealtimeData->OnCurrentGameCoinsChangedEvent.Subscribe(this, &GameplayController::OnCurrentGameCoinsChanged);
+  Enemy::OnEnemyInstantiatedEvent().Subscribe(this, &GameplayController::OnEnemyInstantiated);
+  EnemyPinata::OnPinataLeavingEvent().Subscribe(this, &GameplayController::OnPinataLeaving);
+  _tutorialManager->OnTutoDoneEvent.Subscribe(this, &GameplayController::OnTutorialEnded);
 }
 
 void GameplayController::StartGame(bool isLocalPlayerRoomOwner, bool isJoiningGame, const std::string& debugFrom) {
@@ -78,6 +107,9 @@ void GameplayController::StartGame(bool isLocalPlayerRoomOwner, bool isJoiningGa
   _inTutorialMode = players.IsTutorialMode();
   _isLocalPlayerRoomOwner = isLocalPlayerRoomOwner;
   _worldSceneLoaded = false;
+  _cleanningSceneProcessDoneAlready = false;
+  _deathHandled = false;
+  _lastPinataSpawnDistance = -1;
   if (isJoiningGame) {
     players.OnForceStartsGameplay();
   } else {
@@ -88,6 +120,8 @@ void GameplayController::StartGame(bool isLocalPlayerRoomOwner, bool isJoiningGa
     _gameplayRealtimeData->ResetCurrentGameBossKillCount();
     _gameplayRealtimeData->ResetCurrentGamePinataKillCount();
     _gameplayRealtimeData->SetIsShooting(false);
+    _gameplayRealtimeData->SetDistanceTraveledInTuto(0);
+    _gameplayRealtimeData->SetResultsWritten(false);
     SetLocalPlayerPauseState(PauseStateEnum::Unpaused);
   }
   _landscapeController->Init();
@@ -117,7 +151,11 @@ void GameplayController::OnWorldSceneLoaded() {
     }
     return;
   }
-  if (_isLocalPlayerRoomOwner) CreatePlayerCar();
+  if (_isLocalPlayerRoomOwner) {
+    CreatePlayerCar();
+  } else if (std::exchange(_carArrivedBeforeRun, false) && _playerCar) {
+    PlayIntro();
+  }
 }
 
 void GameplayController::CreatePlayerCar() {
@@ -142,7 +180,15 @@ void GameplayController::CreatePlayerCar() {
 void GameplayController::OnNewCarInstantiated(platform::Ref<CarController> car) {
   _playerCar = std::move(car);
   SetupCarAndDependentSystems();
+  if (_cleanningSceneProcessDoneAlready) {
+    // The next run's car, created by the mate before this device has left the run that ended: that run
+    // picks it up once its world is loaded.
+    _carArrivedBeforeRun = true;
+    return;
+  }
   if (_running && !_playing) {
+    // A car announced again behind the death screen (the device rejoined the room) changes nothing.
+    if (_deathHandled) return;
     if (!_joiningGame) {
       PlayIntro();
     } else if (_worldSceneLoaded) {
@@ -151,6 +197,7 @@ void GameplayController::OnNewCarInstantiated(platform::Ref<CarController> car) 
     return;
   }
   _playerCar->SetStartingColor(PlayersManager::Instance().GetLocalPlayerColor());
+  if (_playing) HandleDeathMissedWhileAway();
 }
 
 void GameplayController::SetupCarAndDependentSystems() {
@@ -258,6 +305,7 @@ void GameplayController::StartGameplay() {
   const bool matePaused = !_joiningGame && GetMatePauseState() == PauseStateEnum::Paused;
   PauseGame(_joiningGame || matePaused, matePaused);
   _joiningGame = false;
+  HandleDeathMissedWhileAway();
 }
 
 void GameplayController::OnReconnection() {
@@ -294,15 +342,90 @@ bool GameplayController::RoomHoldsCar() const {
 }
 
 void GameplayController::OnPlayerDeath() {
+  // The car's death reaches a device once more when it comes back to a dead car or the car is set up again.
+  if (!_running || _deathHandled) return;
+  _deathHandled = true;
   DebugInfos::Instance().AddPlayerDied();
-  if (PlayersManager::Instance().IsLocalPlayerRoomOwner()) {
-    QyrAnalytics::GameEvent("Defeat", AnalyticsParameters{{"score", _gameplayRealtimeData->GetCurrentGameScore()},
-                                                          {"sc", _gameplayRealtimeData->GetCurrentGameCoins()}});
+  // Read now: a new run's reset or a late write must not change what this death records.
+  const RunResults results{_gameplayRealtimeData->GetCurrentGameScore(), _gameplayRealtimeData->GetCurrentGameCoins(),
+                           _gameplayRealtimeData->GetCurrentGameRobotKillCount(),
+                           _gameplayRealtimeData->GetCurrentGameBossKillCount(),
+                           _gameplayRealtimeData->GetCurrentGamePinataKillCount()};
+  // A device started again after writing its results comes back to the same death: it shows the screen only.
+  const bool writeResults = _inTutorialMode || !_gameplayRealtimeData->GetResultsWritten();
+  if (writeResults && PlayersManager::Instance().IsLocalPlayerRoomOwner()) {
+    LogPinataDistance(false);
+    QyrAnalytics::GameEvent("Defeat", AnalyticsParameters{{"score", results.score}, {"sc", results.coins}});
   }
   StopGameplay();
+  if (_inTutorialMode) {
+    QyrAnalytics::TutoEvent("Reset");
+    // One restart per death: the room owner alone toggles, so each device sees one change.
+    if (_isLocalPlayerRoomOwner) _gameplayRealtimeData->RaiseTutoRestartFlag();
+    return;
+  }
+  ShowDeathScreenAndResults(results, writeResults);
+}
+
+platform::FireAndForget GameplayController::ShowDeathScreenAndResults(RunResults results, bool writeResults) {
+  const InventoryManager& inventory = InventoryManager::Instance();
+  _screensManager->ShowDeathScreen(DeathScreen::InitParams{
+      results.score, results.coins, inventory.GetSoftCurrencyAmount() + results.coins, true,
+      LeaderboardManager::Instance().GetCurrentHighScore() < results.score});
+  if (!writeResults) co_return;
+  // Marked before the calls: a device started again during them must not credit the coins twice.
+  _gameplayRealtimeData->SetResultsWritten(true);
+  co_await ProcessEndGameResults(results);
+}
+
+platform::Task<void> GameplayController::ProcessEndGameResults(RunResults results) {
+  const auto failed = [](const char* step, const std::exception& error) {
+    platform::LogError(std::string("GameplayController::ProcessEndGameResults : ") + step + " failed: " + error.what());
+  };
+  MissionManager& missions = MissionManager::Instance();
+  try {
+    UserDataManager::OnNewScore(results.score, _isLocalPlayerRoomOwner);
+  } catch (const std::exception& error) {
+    failed("OnNewScore", error);
+  }
+  if (results.coins > 0) {
+    try {
+      co_await PlayFabInventoryUtils::AddSoftCurrency(results.coins);
+    } catch (const std::exception& error) {
+      failed("AddSoftCurrency", error);
+    }
+    missions.SetActiveObjectiveCoin(results.coins);
+  }
+  missions.SetActiveObjectiveKillRobot(results.robotKills);
+  missions.SetActiveObjectiveKillBoss(results.bossKills);
+  missions.SetActiveObjectiveKillPinata(results.pinataKills);
+  try {
+    co_await missions.UpdatePlayerMissionProgress();
+  } catch (const std::exception& error) {
+    failed("UpdatePlayerMissionProgress", error);
+  }
+  try {
+    co_await InventoryManager::Instance().RefreshInventory();
+  } catch (const std::exception& error) {
+    failed("RefreshInventory", error);
+  }
+}
+
+void GameplayController::HandleDeathMissedWhileAway() {
+  if (_playing && _playerCar && _playerCar->IsDead()) OnPlayerDeath();
+}
+
+void GameplayController::LogPinataDistance(bool killed) {
+  if (_lastPinataSpawnDistance < 0) return;
+  const float killDistance = killed ? _segmentsManager->DistanceTraveled() : -1.0f;
+  QyrAnalytics::GameEvent("Pinata",
+                          AnalyticsParameters{{"SpawnDistance", _lastPinataSpawnDistance}, {"KillDistance", killDistance}});
+  _lastPinataSpawnDistance = -1;
 }
 
 void GameplayController::PauseGame(bool pause, bool pausedByMate) {
+  // A pause ends this device's countdown, which would otherwise write Resumed over it.
+  StopRoutine(_resumeTimer);
   SetLocalPlayerPauseState(pause ? PauseStateEnum::Paused : PauseStateEnum::Unpaused);
   PauseSystems(pause);
   if (!pause) {
@@ -311,6 +434,7 @@ void GameplayController::PauseGame(bool pause, bool pausedByMate) {
   }
   _screensManager->ShowPauseScreen(PauseScreen::InitParams{_gameplayRealtimeData->GetCurrentGameScore(),
                                                            _gameplayRealtimeData->GetCurrentGameCoins(), pausedByMate});
+  RefreshResumeMarks();
 }
 
 void GameplayController::PauseSystems(bool paused) {
@@ -331,6 +455,7 @@ void GameplayController::StopGameplay() {
   if (!_playing) return;
   DebugInfos::Instance().AddStopGameplay();
   _playing = false;
+  StopRoutine(_resumeTimer);
   PauseSystems(true);
   _inGameUIController->Hide();
 }
@@ -354,8 +479,177 @@ void GameplayController::SetLocalPlayerPauseState(PauseStateEnum state) {
 }
 
 void GameplayController::OnPauseStateChanged(bool fromRoomOwner, PauseStateEnum value) {
-  if (!_playing || fromRoomOwner == _isLocalPlayerRoomOwner) return;
-  if (value == PauseStateEnum::Paused && GetLocalPlayerPauseState() == PauseStateEnum::Unpaused) PauseGame(true, true);
+  const PauseStateEnum local = GetLocalPlayerPauseState();
+  if (_playing && fromRoomOwner != _isLocalPlayerRoomOwner) {
+    switch (value) {
+      case PauseStateEnum::Paused:
+        // A mate paused again during the resume (a focus loss, a drop) would wait for this device's answer
+        // for ever: this device goes back to its pause view too, and both resume together later.
+        if (local == PauseStateEnum::Unpaused || local == PauseStateEnum::Resuming || local == PauseStateEnum::Resumed)
+          PauseGame(true, true);
+        break;
+      case PauseStateEnum::ResumeRequested:
+      case PauseStateEnum::Resuming:
+        if (local == PauseStateEnum::ResumeRequested) StartResumeTimer();
+        break;
+      case PauseStateEnum::Unpaused:
+      case PauseStateEnum::Resumed:
+        if (local == PauseStateEnum::Resumed) PauseGame(false, false);
+        break;
+      default:
+        platform::LogError("GameplayController OnPauseStateChanged: " + std::to_string(static_cast<int>(value)) +
+                           " Case not handled yet !");
+        break;
+    }
+  }
+  RefreshResumeMarks();
+}
+
+void GameplayController::RefreshResumeMarks() {
+  const PlayersManager& players = PlayersManager::Instance();
+  _screensManager->PauseScreenRef()->UpdateResumeButtonDisplay(GetLocalPlayerPauseState(),
+                                                               players.IsLocalPlayerConnected(), GetMatePauseState(),
+                                                               players.IsMateConnected());
+}
+
+void GameplayController::OnPauseButtonClicked() {
+  if (_playing && GetLocalPlayerPauseState() == PauseStateEnum::Unpaused) PauseGame(true, false);
+}
+
+void GameplayController::OnResumeButtonClicked() {
+  SetLocalPlayerPauseState(PauseStateEnum::ResumeRequested);
+}
+
+void GameplayController::OnSettingsClicked() {
+  _screensManager->ShowSettingsUI(false);
+}
+
+void GameplayController::StartResumeTimer() {
+  SetLocalPlayerPauseState(PauseStateEnum::Resuming);
+  StopRoutine(_resumeTimer);
+  _resumeTimer = StartRoutine(
+      ResumeTimer(static_cast<float>(_resumeTextDisplayedInSecondsMaxValue), _resumeDurationSpeedInSeconds));
+}
+
+platform::Routine GameplayController::ResumeTimer(float totalDisplayedDuration, float speed) {
+  const platform::Ref<PauseScreen> pauseScreen = _screensManager->PauseScreenRef();
+  pauseScreen->HidePauseItemsForResume();
+  float previousTime = std::floor(totalDisplayedDuration);
+  pauseScreen->UpdateResumeTimerText(static_cast<int>(previousTime));
+  float elapsed = speed > 0 ? 0.0f : 1.0f;
+  const float rate = speed > 0 ? 1 / speed : 0.0f;
+  while (elapsed < 1) {
+    const float shown = std::floor(totalDisplayedDuration - elapsed * totalDisplayedDuration);
+    if (previousTime > shown) {
+      pauseScreen->UpdateResumeTimerText(static_cast<int>(shown) + 1);
+      previousTime = shown;
+    }
+    co_await platform::NextFrame{};
+    elapsed += platform::CurrentTime().UnscaledDeltaTime() * rate;
+  }
+  _resumeTimer = {};
+  SetLocalPlayerPauseState(PauseStateEnum::Resumed);
+}
+
+void GameplayController::OnLeaveGameClicked() {
+  _gameplayRealtimeData->RaiseLeaveGameFlag();
+}
+
+void GameplayController::OnLeaveGameRealtimeEvent() {
+  if (!_running) return;
+  DebugInfos::Instance().AddQuitGame();
+  StopGameplay();
+  PlayersManager::Instance().OnQuitGameplay();
+  _screensManager->ShowLoadingScreen("");
+  CleanScene([this] { BackToLobby(); });
+}
+
+void GameplayController::OnTutoRestartEvent() {
+  // A toggle that reaches a device outside any run has no run to restart.
+  if (!_running) return;
+  DebugInfos::Instance().AddTutoRestart();
+  StopGameplay();
+  _screensManager->ShowLoadingScreen("");
+  CleanScene([this] {
+    StartGame(_isLocalPlayerRoomOwner, false, "GameplayController::OnSceneUnloadedAfterTutoRestartEvent");
+  });
+}
+
+void GameplayController::OnDeathScreenReturnToLobbyClick() {
+  if (!_running) return;
+  PlayersManager::Instance().OnQuitGameplay();
+  _screensManager->ShowLoadingScreen("");
+  CleanScene([this] { BackToLobby(); });
+}
+
+void GameplayController::BackToLobby() {
+  _running = false;
+  PlayersManager::Instance().OnLocalPlayerIsInLobbyNotReady("GameplayController::BackToLobby");
+  OnQuitGameEvent.Invoke();
+}
+
+void GameplayController::CleanScene(std::function<void()> callback) {
+  if (_cleanningSceneProcessDoneAlready) return;
+  _cleanningSceneProcessDoneAlready = true;
+  _segmentsManager->ResetSegmentsManager();
+  _enemiesController->ResetEnemiesController();
+  _explosionsManager->ResetExplosionsManager();
+  if (_skyCube) platform::Destroy(_skyCube);
+  if (_playerCar) {
+    // The mate's device may have destroyed it first.
+    _playerCar->OnCoinPickedUpEvent.Unsubscribe(this, &GameplayController::OnCoinPickedUp);
+    _playerCar->OnDeathEvent.Unsubscribe(this, &GameplayController::OnPlayerDeath);
+    _playerCar->GetSceneObject().SetActive(false);
+    if (auto realtime = QyrRealtime::Instance()) realtime->Destroy(_playerCar->GetSceneObjectRef());
+  }
+  _landscapeController->ResetLandscapeController();
+  _landscapeController->HideLandscape();
+  _camerasController->OnStopGame();
+  auto self = platform::Ref<GameplayController>::FromThis(this);
+  GetSceneObject().GetEngine().UnloadScene(_worldScene, [self, callback = std::move(callback)] {
+    if (self) callback();
+  });
+}
+
+void GameplayController::OnPlayerPseudoCoordinateChanged(float coordinate) {
+  if (!_playing || !PlayersManager::Instance().IsLocalPlayerDriver()) return;
+  if (_inTutorialMode) {
+    _gameplayRealtimeData->SetDistanceTraveledInTuto(coordinate);
+    return;
+  }
+  const double score = std::trunc(static_cast<double>(coordinate) - _gameplayRealtimeData->GetDistanceTraveledInTuto());
+  if (!std::isfinite(score)) return;
+  constexpr double MAX_SCORE = std::numeric_limits<int>::max();
+  _gameplayRealtimeData->SetCurrentGameScore(static_cast<int>(std::clamp(score, -MAX_SCORE, MAX_SCORE)));
+}
+
+void GameplayController::OnCurrentGameScoreChanged(int score) {
+  _inGameUIController->OnScoreChanged(score);
+  _duoToBeatController->OnScoreChanged(score);
+}
+
+void GameplayController::OnCurrentGameCoinsChanged(int coins) {
+  _inGameUIController->OnCoinPickedUp(coins);
+}
+
+void GameplayController::OnEnemyInstantiated(platform::Ref<Enemy> enemy) {
+  if (dynamic_cast<EnemyPinata*>(enemy.Get())) _lastPinataSpawnDistance = _segmentsManager->DistanceTraveled();
+  const PlayersManager& players = PlayersManager::Instance();
+  if (players.IsLocalPlayerShooter() && enemy->CurrentHitColorFilter() != players.GetShooterColor())
+    _inGameUIController->SetSwitchButtonToHinting();
+}
+
+void GameplayController::OnPinataLeaving(bool exploded) {
+  if (PlayersManager::Instance().IsLocalPlayerRoomOwner()) LogPinataDistance(exploded);
+}
+
+void GameplayController::OnTutorialEnded() {
+  _inTutorialMode = false;
+  _segmentsManager->OnTutorialEnded();
+  _globalSpeedManager->OnTutorialEnded();
+  PlayersManager::Instance().SetHasPlayedTutorial();
+  UserDataManager::UserPlayedTutorial();
+  _duoToBeatController->GetSceneObject().SetActive(true);
 }
 
 void GameplayController::OnCurrentSpeedUpdate(float speed) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Task.h"
 #include "platform/engine/Vector3.h"
 #include "run/GameplayRealtimeModel.h"
 #include "run/SwitchStateEnum.h"
@@ -37,8 +39,9 @@ struct GarageCarConfigs;
 class SegmentObjective;
 
 // The run's single controller, driven by the app controller: starts a run up to play (world scene, the
-// shared car, intro, synchronised start, joining a run under way) and pauses it. It has no per-frame
-// work: the run's systems report to it through events.
+// shared car, intro, synchronised start, joining a run under way), pauses and resumes it with the mate,
+// writes each player's results at the car's death and brings the device back to the lobby. It has no
+// per-frame work: the run's systems report to it through events.
 class GameplayController : public platform::Component {
  public:
   using PauseStateEnum = GameplayRealtimeModel::PauseStateEnum;
@@ -77,6 +80,8 @@ class GameplayController : public platform::Component {
   void PauseGame(bool pause, bool pausedByMate);
   void PauseSystems(bool paused);
   void StopGameplay();
+  // Ends the run's world once; the callback runs when the world scene is unloaded.
+  void CleanScene(std::function<void()> callback);
 
   bool Running() const { return _running; }
   bool Playing() const { return _playing; }
@@ -86,8 +91,17 @@ class GameplayController : public platform::Component {
   const platform::Ref<platform::SceneObject>& SkyCube() const { return _skyCube; }
   PauseStateEnum GetLocalPlayerPauseState() const;
 
-  // Raised when a run has ended and its world scene is unloaded.
+  // Raised when a run has ended, its world scene is unloaded and the local player is back in the lobby.
   platform::Event<> OnQuitGameEvent;
+
+  // What a death leaves to write for this device's player, read at the death.
+  struct RunResults {
+    int score = 0;
+    int coins = 0;
+    int robotKills = 0;
+    int bossKills = 0;
+    int pinataKills = 0;
+  };
 
  private:
   void OnWorldSceneLoaded();
@@ -104,14 +118,40 @@ class GameplayController : public platform::Component {
   void SetLocalPlayerPauseState(PauseStateEnum state);
   void OnPauseStateChanged(bool fromRoomOwner, PauseStateEnum value);
   platform::Routine WritePausedOnceBound();
+  // The pause screen's marks of who asked to resume, from both slots and who is in the room.
+  void RefreshResumeMarks();
+  void OnPauseButtonClicked();
+  void OnResumeButtonClicked();
+  void OnSettingsClicked();
+  void StartResumeTimer();
+  // Shows the countdown on the pause screen on unscaled time, then writes Resumed.
+  platform::Routine ResumeTimer(float totalDisplayedDuration, float speed);
+  void OnLeaveGameClicked();
+  void OnLeaveGameRealtimeEvent();
+  void OnTutoRestartEvent();
+  void OnDeathScreenReturnToLobbyClick();
+  void BackToLobby();
 
   void OnCurrentSpeedUpdate(float speed);
   // The driver's shake on entering a segment, shared so that the shooter's view plays it too.
   void OnPlayerEnterSegment(ScreenShakesManager::ScreenShakesTypesEnum shake);
   void OnImpulseShakeChangedFromNetworkEvent(ScreenShakesManager::ScreenShakesTypesEnum shake);
   void OnCoinPickedUp();
-  // Ends play; the death screen, the results and the tutorial's restart come with the run's end.
+  // Once per run and device: the death screen and this player's results, or the tutorial's restart.
   void OnPlayerDeath();
+  platform::FireAndForget ShowDeathScreenAndResults(RunResults results, bool writeResults);
+  // Each step runs whatever happened to the one before it.
+  platform::Task<void> ProcessEndGameResults(RunResults results);
+  // A car found dead when this device comes back to the run: the death it missed while away.
+  void HandleDeathMissedWhileAway();
+  void LogPinataDistance(bool killed);
+  // The score's one writer is the driver's device; during the tutorial part it moves the duo's offset.
+  void OnPlayerPseudoCoordinateChanged(float coordinate);
+  void OnCurrentGameScoreChanged(int score);
+  void OnCurrentGameCoinsChanged(int coins);
+  void OnEnemyInstantiated(platform::Ref<Enemy> enemy);
+  void OnPinataLeaving(bool exploded);
+  void OnTutorialEnded();
   // The damage-taken analytics, on the room owner's device.
   void OnCollisionWithDamageSource(const std::string& source);
   void OnNoDamageCheatToggle(bool on);
@@ -155,5 +195,10 @@ class GameplayController : public platform::Component {
   bool _joiningGame = false;
   bool _inTutorialMode = false;
   bool _worldSceneLoaded = false;
+  bool _cleanningSceneProcessDoneAlready = false;
+  bool _deathHandled = false;
+  bool _carArrivedBeforeRun = false;
+  float _lastPinataSpawnDistance = -1;
   platform::RoutineHandle _pauseSlotRestore;
+  platform::RoutineHandle _resumeTimer;
 };

@@ -36,6 +36,11 @@ Member<std::int32_t> OwnCoins() {
                                                              : &GameplayRealtimeModel::roomGuestGameCoins;
 }
 
+Member<bool> OwnResultsWritten() {
+  return PlayersManager::Instance().IsLocalPlayerRoomOwner() ? &GameplayRealtimeModel::roomOwnerResultsWritten
+                                                             : &GameplayRealtimeModel::roomGuestResultsWritten;
+}
+
 std::int32_t CoinSum(const GameplayRealtimeModel& model) {
   return model.roomOwnerGameCoins.Get() + model.roomGuestGameCoins.Get();
 }
@@ -136,6 +141,22 @@ void GameplayRealtimeData::SetScreenShakeImpulsed(ScreenShakesTypesEnum type) {
 
 void GameplayRealtimeData::SetIsShooting(bool value) {
   Write(ModelFor("SetIsShooting"), &GameplayRealtimeModel::isShooting, value);
+}
+
+void GameplayRealtimeData::SetDistanceTraveledInTuto(float coordinate) {
+  Write(ModelFor("SetDistanceTraveledInTuto"), &GameplayRealtimeModel::distanceTraveledInTuto, coordinate);
+}
+
+float GameplayRealtimeData::GetDistanceTraveledInTuto() const {
+  return Read(ModelFor("GetDistanceTraveledInTuto"), &GameplayRealtimeModel::distanceTraveledInTuto);
+}
+
+void GameplayRealtimeData::SetResultsWritten(bool written) {
+  Write(ModelFor("SetResultsWritten"), OwnResultsWritten(), written);
+}
+
+bool GameplayRealtimeData::GetResultsWritten() const {
+  return Read(ModelFor("GetResultsWritten"), OwnResultsWritten());
 }
 
 void GameplayRealtimeData::OnModelReplaced(GameplayRealtimeModel* previous, GameplayRealtimeModel* current) {

@@ -9,8 +9,8 @@
 
 // The run controller's door to the run's shared values. Without a bound model reads give 0 and writes
 // do nothing, each with an error. Every event fires on both devices, on the writer's at its write.
-// Coins: each device adds to and clears only its own counter (the room-owner flag of PlayersManager
-// tells which); reads and the coins event give the sum of both.
+// Coins and the results mark: each device writes only its own (the room-owner flag of PlayersManager
+// tells which); coin reads and the coins event give the sum of both.
 class GameplayRealtimeData : public platform::room::ReplicatedComponent<GameplayRealtimeModel> {
  public:
   using PauseStateEnum = GameplayRealtimeModel::PauseStateEnum;
@@ -49,6 +49,12 @@ class GameplayRealtimeData : public platform::room::ReplicatedComponent<Gameplay
   int GetCurrentGamePinataKillCount() const;
   void SetScreenShakeImpulsed(ScreenShakesTypesEnum type);
   void SetIsShooting(bool value);
+  // The road coordinate at which the duo's tutorial part ended, which the score counts from.
+  void SetDistanceTraveledInTuto(float coordinate);
+  float GetDistanceTraveledInTuto() const;
+  // This device's own player's results of the run's death; by the room-owner flag, as for the coins.
+  void SetResultsWritten(bool written);
+  bool GetResultsWritten() const;
 
  protected:
   void OnModelReplaced(GameplayRealtimeModel* previous, GameplayRealtimeModel* current) override;

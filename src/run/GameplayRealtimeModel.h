@@ -10,6 +10,9 @@
 // Every property is reliable. Coins are counted per device (13 on the room owner's, 14 on the guest's),
 // each written only by its own device, so two adds made at once cannot overwrite each other; the
 // run's coins are their sum. 5 keeps its id for the wire but is no longer written and stays 0.
+// The score has one writer, the driver's device, counting beyond the duo's one tutorial offset (15). Each
+// device marks its own player's results of the run's death as written (16, 17), so that a device coming
+// back to a dead car knows whether they still are to be written.
 class GameplayRealtimeModel : public platform::room::ReplicatedModel {
   ROOM_MODEL(GameplayRealtimeModel)
 
@@ -29,6 +32,9 @@ class GameplayRealtimeModel : public platform::room::ReplicatedModel {
   ROOM_PROPERTY(bool, isShooting, 12);
   ROOM_PROPERTY(std::int32_t, roomOwnerGameCoins, 13);
   ROOM_PROPERTY(std::int32_t, roomGuestGameCoins, 14);
+  ROOM_PROPERTY(float, distanceTraveledInTuto, 15, {.event = false});
+  ROOM_PROPERTY(bool, roomOwnerResultsWritten, 16, {.event = false});
+  ROOM_PROPERTY(bool, roomGuestResultsWritten, 17, {.event = false});
 };
 
 template <>

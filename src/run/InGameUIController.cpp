@@ -1,15 +1,21 @@
 #include "run/InGameUIController.h"
 
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 
 void InGameUIController::Start() {
-  // The button lives under this HUD's object, so it never outlasts the controller.
+  // The buttons live under this HUD's object, so they never outlast the controller.
   if (_switchButton) _switchButton->onClick.AddListener([this] { OnSwitchButtonClickedEvent.Invoke(); });
+  if (_pauseButton) _pauseButton->onClick.AddListener([this] { OnPauseButtonClickedEvent.Invoke(); });
 }
 
-void InGameUIController::StartGameplay(bool isLocalPlayerDriver, bool, bool) {
+void InGameUIController::StartGameplay(bool isLocalPlayerDriver, bool, bool resetCoinsAndScore) {
   ShowHud(true);
   SetSwitchButtonToIdle(isLocalPlayerDriver);
+  if (resetCoinsAndScore) {
+    OnScoreChanged(0);
+    OnCoinPickedUp(0);
+  }
 }
 
 void InGameUIController::OnPlayerJoin(bool isLocalPlayerDriver, bool) {
@@ -20,6 +26,7 @@ void InGameUIController::OnPlayerJoin(bool isLocalPlayerDriver, bool) {
 void InGameUIController::LockInteractableUI(bool locked) {
   _locked = locked;
   if (_shootButton) _shootButton->SetInteractable(!locked);
+  if (_pauseButton) _pauseButton->SetInteractable(!locked);
   UpdateSwitchButton();
 }
 
@@ -31,6 +38,17 @@ void InGameUIController::ShowHud(bool shown) {
   _shown = shown;
   ShowShootButton(shown);
   if (_switchButton) _switchButton->GetSceneObject().SetActive(shown);
+  if (_pauseButton) _pauseButton->GetSceneObject().SetActive(shown);
+  if (_scoreText) _scoreText->GetSceneObject().SetActive(shown);
+  if (_coinsText) _coinsText->GetSceneObject().SetActive(shown);
+}
+
+void InGameUIController::OnScoreChanged(int score) {
+  if (_scoreText) _scoreText->SetText(std::to_string(score));
+}
+
+void InGameUIController::OnCoinPickedUp(int coins) {
+  if (_coinsText) _coinsText->SetText(std::to_string(coins));
 }
 
 void InGameUIController::ShowShootButton(bool shown) {
@@ -45,20 +63,27 @@ void InGameUIController::Update() {
 }
 
 void InGameUIController::SetSwitchButtonToIdle(bool isLocalPlayerDriver) {
+  _switchButtonHinting = false;
   _switchButtonState = SwitchStateEnum::Idle;
   _switchButtonForDriver = isLocalPlayerDriver;
   UpdateSwitchButton();
 }
 
 void InGameUIController::SetSwitchButtonToRequest(bool isLocalPlayerDriver) {
+  _switchButtonHinting = false;
   _switchButtonState = SwitchStateEnum::SwitchRequest;
   _switchButtonForDriver = isLocalPlayerDriver;
   UpdateSwitchButton();
 }
 
 void InGameUIController::SetSwitchButtonToSwitching() {
+  _switchButtonHinting = false;
   _switchButtonState = SwitchStateEnum::Switching;
   UpdateSwitchButton();
+}
+
+void InGameUIController::SetSwitchButtonToHinting() {
+  _switchButtonHinting = true;
 }
 
 void InGameUIController::UpdateSwitchButton() {

@@ -7,6 +7,7 @@
 
 namespace platform::ui {
 class Button;
+class Text;
 }
 
 // The run's HUD.
@@ -16,10 +17,14 @@ class InGameUIController : public platform::Component {
   platform::Ref<platform::ui::Button> _shootButton;
   // Editor: the element that asks for a role switch, or accepts the mate's request on the driver's phone.
   platform::Ref<platform::ui::Button> _switchButton;
+  platform::Ref<platform::ui::Button> _pauseButton;
+  platform::Ref<platform::ui::Text> _scoreText;
+  platform::Ref<platform::ui::Text> _coinsText;
 
   // True when the shoot button goes down, false when it comes up.
   platform::Event<bool> OnShootButtonStateChangedEvent;
   platform::Event<> OnSwitchButtonClickedEvent;
+  platform::Event<> OnPauseButtonClickedEvent;
 
   void StartGameplay(bool isLocalPlayerDriver, bool inTutorialMode, bool resetCoinsAndScore);
   // The HUD of a joining device, its score and coins kept.
@@ -32,10 +37,16 @@ class InGameUIController : public platform::Component {
   void SetSwitchButtonToIdle(bool isLocalPlayerDriver);
   void SetSwitchButtonToRequest(bool isLocalPlayerDriver);
   void SetSwitchButtonToSwitching();
+  // An enemy that the shooter's colour cannot hurt: the switch button says so until its next state.
+  void SetSwitchButtonToHinting();
+  void OnScoreChanged(int score);
+  // The run's coin total.
+  void OnCoinPickedUp(int coins);
 
   bool Shown() const { return _shown; }
   bool Locked() const { return _locked; }
   SwitchStateEnum SwitchButtonState() const { return _switchButtonState; }
+  bool SwitchButtonHinting() const { return _switchButtonHinting; }
 
   void Start() override;
   void Update() override;
@@ -49,4 +60,5 @@ class InGameUIController : public platform::Component {
   bool _shootButtonPressed = false;
   SwitchStateEnum _switchButtonState = SwitchStateEnum::Idle;
   bool _switchButtonForDriver = false;
+  bool _switchButtonHinting = false;
 };

@@ -6,4 +6,8 @@ void LandscapeController::ShowLandscape() {
   _shown = true;
 }
 
+void LandscapeController::HideLandscape() {
+  _shown = false;
+}
+
 void LandscapeController::OnPlayerJoin(float /*lastCoordinate*/) {}

@@ -9,6 +9,9 @@ class LandscapeController : public platform::Component {
 
   void Init();
   void ShowLandscape();
+  void HideLandscape();
+  // At the run's clean-up; the decor's blocks come later.
+  void ResetLandscapeController() {}
   // A joining device continues the decor from the road coordinate (the decor itself comes later).
   void OnPlayerJoin(float lastCoordinate);
 

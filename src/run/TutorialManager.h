@@ -1,11 +1,15 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
 
 // The tutorial part of a run.
 class TutorialManager : public platform::Component {
  public:
   bool _paused = true;
+
+  // The end of the tutorial part on this device.
+  platform::Event<> OnTutoDoneEvent;
 
   void StartTutorial(bool isLocalPlayerDriver, bool isLocalPlayerRoomOwner);
   // A joining device continues the tutorial from the replicated state.

@@ -303,6 +303,16 @@ Ref<GameplayController> BuildRunObjects(const Ref<SceneObject>& parent, const Re
   auto switchButton = UiBuild::Button("SwitchButton", hud, {0.85f, 0.5f}, {200, 200}, "Switch");
   switchButton->GetSceneObject().SetActive(false);
   gameplay->_inGameUIController->_switchButton = switchButton;
+  auto pauseButton = UiBuild::Button("PauseButton", hud, {0.92f, 0.93f}, {140, 140}, "II");
+  pauseButton->GetSceneObject().SetActive(false);
+  gameplay->_inGameUIController->_pauseButton = pauseButton;
+  const auto counter = [&](const char* name, float x) {
+    auto label = UiBuild::Label(name, hud, {x, 0.93f}, {360, 120}, "0");
+    label->GetSceneObject().SetActive(false);
+    return label;
+  };
+  gameplay->_inGameUIController->_scoreText = counter("ScoreText", 0.5f);
+  gameplay->_inGameUIController->_coinsText = counter("CoinsText", 0.15f);
   gameplay->_duoToBeatController = SceneObject::Create("DuoToBeat", hud)->AddComponent<DuoToBeatController>();
 
   gameplay->_maximumTutoCoins = config._maximumTutoCoins;

@@ -43,6 +43,7 @@ int Count(const std::string& text, const std::string& what) {
 // play once and the room owner sends one "Defeat".
 TEST(GameplayControllerReturnTest, ACarSetUpAgainHandlesEachCoinAndItsDeathOnce) {
   RunDuo duo;
+  duo.PassTutorial();
   duo.StartRun();
   for (int device = 0; device < 2; ++device)
     duo.On(device, [&] { CarController::OnNewCarInstanciatedEvent().Invoke(duo.Car(device)); });

@@ -85,6 +85,16 @@ struct RunDuo : lobby::testing::LobbyDuo {
     for (auto& track : timeline.tracks) track.clips = {{0, seconds}};
     for (auto& signal : timeline.signals) signal.time = seconds;
   }
+  // Both players recorded as past the tutorial, as the end of a duo's first run leaves them; a new duo's
+  // run is otherwise its tutorial.
+  void PassTutorial() {
+    for (int device = 0; device < 2; ++device)
+      On(device, [] {
+        PlayersManager::Instance().SetHasPlayedTutorial();
+        UserDataManager::UserPlayedTutorial();
+      });
+    StepFor(0.5);
+  }
   bool BothPlaying() { return Run(0)->Playing() && Run(1)->Playing(); }
   void StartRun() {
     PressPlayAndJoin();
@@ -121,13 +131,15 @@ struct RunDuo : lobby::testing::LobbyDuo {
     return paused;
   }
 
-  int GameEvents(int device, const std::string& name) {
+  // Analytics events sent under that full name ("TUTO_Reset").
+  int Events(int device, const std::string& fullName) {
     return On(device, [&] {
       const auto events = platform::analytics::AnalyticsRecorder::Current().EventsOf(platform::analytics::PHONE_SDK);
       return static_cast<int>(
-          std::count_if(events.begin(), events.end(), [&](const auto& event) { return event.name == "GP_" + name; }));
+          std::count_if(events.begin(), events.end(), [&](const auto& event) { return event.name == fullName; }));
     });
   }
+  int GameEvents(int device, const std::string& name) { return Events(device, "GP_" + name); }
   int Errors(int device, const std::string& text) {
     int count = 0;
     for (const auto& entry : Log(device).Entries())

@@ -39,11 +39,12 @@ struct CarRun {
   std::vector<CarReports> reports{2};
   RunDuo duo;
 
-  explicit CarRun(float sensitivityFraction = CarController::DEFAULT_SENSITIVITY_FRACTION)
+  explicit CarRun(float sensitivityFraction = CarController::DEFAULT_SENSITIVITY_FRACTION, bool pastTutorial = false)
       : duo([sensitivityFraction](int device, LobbyManager& lobby) {
           if (device == A) lobby._forceLocalPlayerToRole = PlayerRole::Driving;
           platform::Prefs::Current().SetFloat(CarController::DRIVING_SENSITIVITY, sensitivityFraction);
         }) {
+    if (pastTutorial) duo.PassTutorial();
     duo.StartRun();
     for (int device = 0; device < 2; ++device) {
       duo.On(device, [&, device] {
@@ -295,7 +296,7 @@ TEST(CarRunTest, TwoObstaclesAtOnceCostOnePointAndNoDamageIsNoHit) {
 }
 
 TEST(CarRunTest, TheDebugSwitchesStopDamageOnTheDriverAndDeathOnTheirOwnDevice) {
-  CarRun run;
+  CarRun run(CarController::DEFAULT_SENSITIVITY_FRACTION, true);
   run.duo.On(A, [&] { run.Car(A).SetNoDamageCheat(true); });
   run.Touch(A, "Rock", "Obstacle");
   EXPECT_EQ(run.Health(A), 3);
@@ -315,7 +316,7 @@ TEST(CarRunTest, TheDebugSwitchesStopDamageOnTheDriverAndDeathOnTheirOwnDevice) 
 }
 
 TEST(CarRunTest, TheDamageSourceReachesTheAnalyticsOnlyFromTheOwnerWhileItDrivesAndNeverForALaser) {
-  CarRun run;
+  CarRun run(CarController::DEFAULT_SENSITIVITY_FRACTION, true);
   run.Touch(A, "Rock", "Obstacle");
   EXPECT_EQ(run.reports[A].damageSources, std::vector<std::string>{"Rock"});
   EXPECT_TRUE(run.reports[B].damageSources.empty());

@@ -45,10 +45,11 @@ struct CombatDuo : run::testing::RunDuo {
   static constexpr int SHOOTER = 1;
   static constexpr const char* SWITCH_BUTTON = "SwitchButton";
 
-  CombatDuo()
+  explicit CombatDuo(bool pastTutorial = false)
       : RunDuo([](int device, LobbyManager& lobby) {
           if (device == DRIVER) lobby._forceLocalPlayerToRole = PlayerRole::Driving;
         }) {
+    if (pastTutorial) PassTutorial();
     StartRun();
     WaitFor([&] { return !Find<FPSController>(SHOOTER)->Paused() && !Find<FPSController>(DRIVER)->Paused(); },
             "both turrets running");
