@@ -101,7 +101,7 @@ void FillPauseScreen(PauseScreen& screen, const Ref<SceneObject>& content) {
   // Last, so that it draws over the pause view and takes its touches.
   auto popup = Rect("LeavePopup", content);
   popup->SetActive(false);
-  Background(popup, platform::Color(0, 0, 0, 0.9f));
+  Background(popup, platform::Color::Black());
   auto leave = popup->AddComponent<LeavePopupManager>();
   Label("Message", popup, {0.5f, 0.6f}, "Leave the game? Your mate will go back to the lobby too.");
   leave->_leaveOkButton = MakeButton("LeaveOkButton", popup, {0.5f, 0.42f}, "OK");
