@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RunDuoSupport.h"
+#include "app/audio/MusicEvents.h"
 #include "run/IntroManager.h"
 
 namespace run::testing {
@@ -47,8 +48,9 @@ struct IntroDuo : RunDuo {
   }
 };
 
-// Each device plays its role's track, the shooter's at 1.3 times the authored speed; the cut-scene and the
-// ready-go each end once, leaving the director stopped at 0 and the camera and the ready-go object off.
+// Each device plays its role's track, the shooter's at 1.3 times the authored speed, to the theme in its run
+// state; the cut-scene and the ready-go each end once, leaving the director stopped at 0 and the camera and the
+// ready-go object off.
 TEST(IntroTest, EachDevicePlaysItsRolesTrackAtItsRolesSpeedAndEachStageEndsOnce) {
   IntroDuo duo;
   duo.PressPlayAndJoin();
@@ -61,7 +63,15 @@ TEST(IntroTest, EachDevicePlaysItsRolesTrackAtItsRolesSpeedAndEachStageEndsOnce)
       "both intros under way");
   duo.StepFor(0.2);
   ASSERT_NE(duo.Drives(0), duo.Drives(1));
-  for (int device = 0; device < 2; ++device) duo.ExpectTheRolesIntro(device);
+  for (int device = 0; device < 2; ++device) {
+    duo.ExpectTheRolesIntro(device);
+    duo.On(device, [] {
+      auto music = MusicEvents::instance();
+      ASSERT_TRUE(music);
+      EXPECT_TRUE(music->IsMainMusicPlaying());
+      EXPECT_EQ(music->currentState, MusicEvents::MusicState::MainGame) << "the theme in its run state";
+    });
+  }
 
   duo.WaitFor([&] { return duo.BothPlaying(); }, "both devices playing");
   duo.StepFor(3);
