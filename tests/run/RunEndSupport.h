@@ -30,7 +30,11 @@ struct EndDuo : RunDuo {
           if (device == OWNER) lobby._forceLocalPlayerToRole = PlayerRole::Driving;
         }) {
     if (pastTutorial) PassTutorial();
-    if (start) StartRun();
+    if (start) {
+      StartRun();
+      // Until each device has seen its mate playing.
+      StepFor(0.5);
+    }
   }
 
   Pause Slot(int device) {

@@ -1,37 +1,24 @@
-#include "LobbyStandInSupport.h"
+#include <functional>
+#include <optional>
+
+#include "run/RunEndSupport.h"
 
 namespace lobby::testing {
 namespace {
 
 using State = LobbyMainButton::LobbyButtonStateEnum;
+using run::testing::EndDuo;
 
-// A paired duo in the owner's room, the pairing popups closed, on the stand-in whose run a test can end.
-struct PairedStandIn : StandInLobbyDuo {
-  PairedStandIn() {
-    PairByCode(1, 0);
-    for (int device = 0; device < 2; ++device) {
-      On(device, [&] { Lobby(device)._screensManager->HideAllScreens(); });
-    }
-    harness->StepFor(0.5);
-  }
-};
-
-// The owner's button as the duo comes back from a run one after the other, then as the guest leaves.
+// The owner's button as the duo comes back from a run whose car died, one after the other, then as the
+// guest leaves.
 TEST(LobbyRunReturnTest, TheMainButtonFollowsBothPlayersBackFromARun) {
-  PairedStandIn duo;
+  EndDuo duo(true, false);
   struct Step {
     const char* what;
     std::function<void()> act;
     State owner;
     // None while the guest is in its run, its lobby hidden.
     std::optional<State> guest;
-  };
-  auto quitRun = [&](int device) {
-    duo.On(device, [&] {
-      duo.StandIn(device)->running = false;
-      PlayersManager::Instance().OnLocalPlayerIsInLobbyNotReady("test: back from the run");
-      duo.Lobby(device).Show(false);
-    });
   };
   Step steps[] = {
       {"both press Play",
@@ -40,15 +27,24 @@ TEST(LobbyRunReturnTest, TheMainButtonFollowsBothPlayersBackFromARun) {
          ASSERT_TRUE(duo.Player(1).Tap(MAIN_BUTTON));
        },
        State::MateReady, State::MateReady},
-      {"the guest joins; the owner follows into the run; the owner comes back first",
+      {"the guest joins; both play until the car dies; the owner comes back first",
        [&] {
          ASSERT_TRUE(duo.Player(1).Tap(MAIN_BUTTON));
-         duo.harness->StepFor(0.5);
-         quitRun(0);
+         duo.WaitFor([&] { return duo.BothPlaying(); }, "both playing");
+         duo.StepFor(0.5);
+         duo.KillCar();
+         duo.WaitFor([&] { return duo.DeathShown(0) && duo.DeathShown(1); }, "both death screens", 5);
+         duo.ReturnToLobby(0);
+         duo.WaitFor([&] { return duo.BackInLobby(0); }, "the owner in the lobby", 10);
        },
        State::WaitForMateIsBackToLobby, std::nullopt},
-      {"the guest comes back", [&] { quitRun(1); }, State::CanReady, State::CanReady},
-      {"the guest leaves the room", [&] { duo.On(1, [&] { duo.StandIn(1)->connection->Disconnect(); }); },
+      {"the guest comes back",
+       [&] {
+         duo.ReturnToLobby(1);
+         duo.WaitFor([&] { return duo.BackInLobby(1); }, "the guest in the lobby", 10);
+       },
+       State::CanReady, State::CanReady},
+      {"the guest leaves the room", [&] { duo.On(1, [&] { duo.App(1)->RoomConnection().Disconnect(); }); },
        State::MateDisconnected, std::nullopt},
   };
   for (auto& step : steps) {
@@ -63,16 +59,11 @@ TEST(LobbyRunReturnTest, TheMainButtonFollowsBothPlayersBackFromARun) {
 }
 
 TEST(LobbyRunReturnTest, AWaitingBoxForAMateInARunTakesNoPress) {
-  PairedStandIn duo;
-  ASSERT_TRUE(duo.Player(0).Tap(MAIN_BUTTON));
-  duo.harness->StepFor(0.3);
-  ASSERT_TRUE(duo.Player(1).Tap(MAIN_BUTTON));
-  duo.harness->StepFor(0.5);
-  duo.On(0, [&] {
-    duo.StandIn(0)->running = false;
-    PlayersManager::Instance().OnLocalPlayerIsInLobbyNotReady("test");
-    duo.Lobby(0).Show(false);
-  });
+  EndDuo duo;
+  duo.KillCar();
+  duo.WaitFor([&] { return duo.DeathShown(0); }, "the owner's death screen", 5);
+  duo.ReturnToLobby(0);
+  duo.WaitFor([&] { return duo.BackInLobby(0); }, "the owner in the lobby", 10);
   duo.harness->StepFor(0.3);
   ASSERT_EQ(duo.Button(0), State::WaitForMateIsBackToLobby);
   EXPECT_TRUE(duo.Player(0).IsVisible(WAITING_BOX));

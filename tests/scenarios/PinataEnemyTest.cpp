@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
+#include <type_traits>
+#include <utility>
+#include <variant>
 #include <vector>
 
+#include "combat/CarHealth.h"
 #include "combat/EnemyPinata.h"
 #include "combat/EnemyPinataRealtimeModelHandler.h"
 #include "platform/render/Material.h"
@@ -18,9 +23,21 @@ using platform::Ref;
 
 constexpr const char* EXPLOSION_SOUND = "event:/SFX/Pinata/PinataExplosion";
 
+float Number(const platform::analytics::AnalyticsValue& value) {
+  return std::visit(
+      [](const auto& held) {
+        if constexpr (std::is_arithmetic_v<std::decay_t<decltype(held)>>) {
+          return static_cast<float>(held);
+        } else {
+          return std::nanf("");
+        }
+      },
+      value);
+}
+
 // A pinata segment's wave as the road orders it, and what the pinata template pays.
 struct PinataDuo : CombatDuo {
-  PinataDuo() {
+  explicit PinataDuo(bool pastTutorial = false) : CombatDuo(pastTutorial) {
     for (int device = 0; device < 2; ++device) {
       On(device, [&, device] {
         EnemyPinata::OnCoinAddEvent().Subscribe([this, device](int amount) { paid[device] += amount; });
@@ -108,6 +125,22 @@ struct PinataDuo : CombatDuo {
     const auto played = Player(device).SoundsPlayed();
     return static_cast<int>(std::count(played.begin(), played.end(), event));
   }
+  // The "Pinata" reports a device sent: spawn and kill distances.
+  std::vector<std::pair<float, float>> Reports(int device) {
+    return On(device, [&] {
+      std::vector<std::pair<float, float>> reports;
+      for (const auto& event :
+           platform::analytics::AnalyticsRecorder::Current().EventsOf(platform::analytics::PHONE_SDK))
+        if (event.name == "GP_Pinata")
+          reports.emplace_back(Number(event.parameters.at(0).second), Number(event.parameters.at(1).second));
+      return reports;
+    });
+  }
+  void KillCar() {
+    On(Driver(), [&] { Car(Driver())->GetComponent<CarHealth>()->TakeDamage(3); });
+    StepFor(0.5);
+  }
+
   int shooter = SHOOTER;
   int paid[2] = {0, 0};
   std::vector<bool> leaving[2];
@@ -164,6 +197,35 @@ TEST(PinataEnemyTest, EveryAcceptedHitPaysOnTheShooterAndAFullPinataPaysItsWhole
   for (int device = 0; device < 2; ++device) {
     EXPECT_EQ(duo.Coins(device), duo.startCoins + payout) << device;
     EXPECT_EQ(duo.PinataKills(device), 1) << device;
+  }
+}
+
+// The room owner reports each pinata once. Where its device shoots, at the pinata's exit, with the kill distance
+// when it exploded; while it drives, the exit is the guest's and the report waits for the car's death, not
+// killed, unless the next pinata's spawn replaces it.
+TEST(PinataEnemyTest, TheRoomOwnerReportsEachPinataOnce) {
+  constexpr int OWNER = CombatDuo::DRIVER;
+  for (const bool ownerShoots : {false, true}) {
+    SCOPED_TRACE(ownerShoots ? "the owner shoots" : "the owner drives");
+    PinataDuo duo(true);
+    if (ownerShoots) duo.Switch();
+    const float spawnedAt = duo.On(OWNER, [&] { return duo.Find<SegmentsManager>(OWNER)->DistanceTraveled(); });
+    const auto pinata = duo.SpawnAppeared(duo.Players(duo.shooter).GetLocalPlayerColor()).front();
+    duo.Hit(pinata, duo.Players(duo.shooter).GetLocalPlayerColor(), duo.beforeBonus);
+    duo.WaitForPhase(pinata, Phase::Bonus);
+    duo.Hit(pinata, duo.Players(duo.shooter).GetLocalPlayerColor(), duo.afterBonus + 1);
+    duo.WaitUntilNoPinata();
+    EXPECT_EQ(duo.Reports(OWNER).size(), ownerShoots ? 1u : 0u);
+    duo.KillCar();
+    const auto reports = duo.Reports(OWNER);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_FLOAT_EQ(reports[0].first, spawnedAt);
+    if (ownerShoots) {
+      EXPECT_GE(reports[0].second, spawnedAt) << "killed where the road had come to";
+    } else {
+      EXPECT_EQ(reports[0].second, -1) << "reported at the death, as not killed";
+    }
+    EXPECT_TRUE(duo.Reports(1 - OWNER).empty());
   }
 }
 

@@ -208,5 +208,19 @@ TEST(RoleSwitchTest, APauseOrADeathDuringTheFlightIsNotUndoneWhenItLands) {
   }
 }
 
+// An enemy the shooter's colour cannot hurt makes the shooter's switch button hint; one it can hurt does not,
+// and the driver's button never hints from the enemies.
+TEST(RoleSwitchTest, TheShootersButtonHintsForAnEnemyItsColourCannotHurt) {
+  for (const bool shootersColour : {true, false}) {
+    SCOPED_TRACE(shootersColour ? "the shooter's colour" : "the driver's colour");
+    SwitchDuo duo;
+    const PlayerColor colour = duo.Players(shootersColour ? B : A).GetLocalPlayerColor();
+    duo.Order(RobotWave("R", true, 1), colour);
+    duo.WaitFor([&] { return !duo.Robots(B).empty() && !duo.Robots(A).empty(); }, "a robot on both", 5);
+    EXPECT_EQ(duo.Find<InGameUIController>(B)->SwitchButtonHinting(), !shootersColour);
+    EXPECT_FALSE(duo.Find<InGameUIController>(A)->SwitchButtonHinting());
+  }
+}
+
 }  // namespace
 }  // namespace combat::testing
