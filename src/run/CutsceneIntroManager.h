@@ -1,26 +1,37 @@
 #pragma once
 
+#include "platform/camerarig/TrackedDolly.h"
 #include "platform/camerarig/VirtualCamera.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/render/PlayableDirector.h"
+#include "platform/render/SignalReceiver.h"
 
-// The intro's first stage: a cut-scene camera on the car, ending after a set time.
-class CutsceneIntroManager : public platform::Component {
+// The intro's first stage: a dolly camera on the car while the authored cut-scene plays, the role's track
+// only. The cut-scene's end signal calls CutsceneEnded; the director sits on this component's object.
+class CutsceneIntroManager : public platform::Component, public platform::render::SignalReceiver {
  public:
-  // Editor values; the duration in seconds of scaled time.
+  // The shooter's cut-scene is shorter.
+  static constexpr double SHOOTER_CUTSCENE_SPEED = 1.3;
+
+  // Editor: the timeline's first output track plays on the shooter's device, the second on the driver's.
   platform::Ref<platform::camerarig::VirtualCamera> cutsceneCam;
-  float _cutsceneDuration = 2;
+  platform::Ref<platform::render::PlayableDirector> playableDirector;
 
   platform::Event<> OnCutSceneEndedEvent;
 
-  // Starts the cut-scene on the car; one under way starts again.
+  CutsceneIntroManager();
+
+  // Plays the cut-scene on the car; one under way goes on with this device's role.
   void PlayIntro(const platform::Ref<platform::SceneObject>& car);
+  // The driver's camera back at the path's end; the tracks and speed set for the local role.
+  void ResetIntro();
   void CutsceneEnded();
 
- private:
-  platform::Routine RunCutscene();
+  void Awake() override;
 
-  platform::RoutineHandle _cutscene;
+ private:
+  platform::Ref<platform::camerarig::TrackedDolly> _cameraComponent;
 };

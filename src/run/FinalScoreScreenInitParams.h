@@ -1,4 +1,9 @@
 #pragma once
 
-// The results screen takes nothing.
-struct FinalScoreScreenInitParams {};
+#include <cstdint>
+
+// What the results screen shows.
+struct FinalScoreScreenInitParams {
+  std::int32_t score = 0;
+  bool isBest = false;
+};

@@ -1,15 +1,12 @@
 #include "run/IntroManager.h"
 
-void IntroManager::StartIntro() {
-  StopRoutine(_readyGo);
-  readyYeahGoGo->SetActive(true);
-  _readyGo = StartRoutine(RunReadyGo());
+IntroManager::IntroManager() {
+  AddAnimationEvent("OnIntroFinished", [this] { OnIntroFinished(); });
 }
 
-platform::Routine IntroManager::RunReadyGo() {
-  co_await platform::WaitForSeconds{_readyGoDuration};
-  _readyGo = {};
-  OnIntroFinished();
+void IntroManager::StartIntro() {
+  readyYeahGoGo->SetActive(true);
+  rygAnimator->SetBool(StartAnimation(), true);
 }
 
 void IntroManager::OnIntroFinished() {

@@ -4,22 +4,24 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/render/AnimationEventReceiver.h"
+#include "platform/render/Animator.h"
 
-// The intro's second stage: the ready-go animation, shown for a set time.
-class IntroManager : public platform::Component {
+// The intro's second stage: the ready-go animation. Its end event calls OnIntroFinished, so this component
+// sits on the animator's object.
+class IntroManager : public platform::Component, public platform::render::AnimationEventReceiver {
  public:
-  // Editor values; the duration in seconds of scaled time.
+  // The animator's bool that starts the animation.
+  static int StartAnimation() { return platform::render::Animator::StringToHash("StartAnimation"); }
+
+  // Editor.
   platform::Ref<platform::SceneObject> readyYeahGoGo;
-  float _readyGoDuration = 1;
+  platform::Ref<platform::render::Animator> rygAnimator;
 
   platform::Event<> OnIntroFinishedEvent;
 
-  // Starts the ready-go animation; one under way starts again.
+  IntroManager();
+
   void StartIntro();
   void OnIntroFinished();
-
- private:
-  platform::Routine RunReadyGo();
-
-  platform::RoutineHandle _readyGo;
 };

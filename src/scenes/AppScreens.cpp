@@ -21,7 +21,9 @@
 #include "platform/ui/Text.h"
 #include "progression/RewardScreen.h"
 #include "run/DeathScreen.h"
+#include "run/FadingScreen.h"
 #include "run/FinalScoreScreen.h"
+#include "run/LeavePopupManager.h"
 #include "run/PauseScreen.h"
 #include "scenes/SceneConfig.h"
 #include "scenes/UiBuild.h"
@@ -66,12 +68,84 @@ Ref<S> Screen(const std::string& name, const Ref<SceneObject>& canvas, Ref<Scene
   return screen;
 }
 
+// A page over the run, dark enough to read white labels on.
+constexpr platform::Color RUN_PAGE{0, 0, 0, 0.85f};
+
+void FillPauseScreen(PauseScreen& screen, const Ref<SceneObject>& content) {
+  Background(content, RUN_PAGE);
+  auto pause = Rect("PauseView", content);
+  Label("Title", pause, {0.5f, 0.88f}, "PAUSE");
+  Label("ScoreCaption", pause, {0.5f, 0.78f}, "SCORE");
+  screen._scoreText = Label("Score", pause, {0.5f, 0.74f});
+  Label("CoinsCaption", pause, {0.5f, 0.68f}, "COINS");
+  screen._coinsText = Label("Coins", pause, {0.5f, 0.64f});
+  screen._whoPausedText = Label("WhoPaused", pause, {0.5f, 0.56f}, "Your mate paused the game");
+  screen._resumeButton = MakeButton("ResumeButton", pause, {0.5f, 0.44f}, "RESUME");
+  // Beside the resume button: who has asked to resume.
+  screen._resumButtonLightnings =
+      UiBuild::Label("ResumeLightnings", pause, {0.5f, 0.38f}, {800, 60}, "You are ready")->GetSceneObjectRef();
+  screen._resumButtonClock =
+      UiBuild::Label("ResumeClock", pause, {0.5f, 0.35f}, {800, 60}, "Your mate is ready")->GetSceneObjectRef();
+  screen._resumButtonLightnings->SetActive(false);
+  screen._resumButtonClock->SetActive(false);
+  screen._settingsButton = MakeButton("SettingsButton", pause, {0.5f, 0.26f}, "SETTINGS");
+  screen._leaveButton = MakeButton("LeaveButton", pause, {0.5f, 0.14f}, "LEAVE");
+  screen._pauseContent = pause;
+
+  auto resume = Rect("ResumeView", content);
+  Label("Caption", resume, {0.5f, 0.62f}, "Get ready");
+  screen._resumeText = Label("ResumeTimer", resume, {0.5f, 0.5f});
+  resume->SetActive(false);
+  screen._resumeContent = resume;
+
+  // Last, so that it draws over the pause view and takes its touches.
+  auto popup = Rect("LeavePopup", content);
+  popup->SetActive(false);
+  Background(popup, platform::Color::Black());
+  auto leave = popup->AddComponent<LeavePopupManager>();
+  Label("Message", popup, {0.5f, 0.6f}, "Leave the game? Your mate will go back to the lobby too.");
+  leave->_leaveOkButton = MakeButton("LeaveOkButton", popup, {0.5f, 0.42f}, "OK");
+  leave->_leaveCancelButton = MakeButton("LeaveCancelButton", popup, {0.5f, 0.3f}, "CANCEL");
+  leave->_leaveCloseButton = UiBuild::Button("LeaveCloseButton", popup, {0.88f, 0.92f}, {150, 150}, "X");
+  screen._leavePopup = leave;
+}
+
+void FillDeathScreen(DeathScreen& screen, const Ref<SceneObject>& content, float fadeDuration) {
+  // The whole page fades in over the run.
+  auto fading = Rect("FadingContent", content);
+  fading->AddComponent<ui::CanvasGroup>();
+  auto fade = fading->AddComponent<FadingScreen>();
+  fade->canvasFadeDuration = fadeDuration;
+  screen._fadingContent = fade;
+  Background(fading, RUN_PAGE);
+  Label("Title", fading, {0.5f, 0.86f}, "GAME OVER");
+  Label("ScoreCaption", fading, {0.5f, 0.76f}, "SCORE");
+  screen._scoreText = Label("Score", fading, {0.5f, 0.72f});
+  screen._bestScoreText = Label("BestScore", fading, {0.5f, 0.67f}, "NEW BEST SCORE!");
+  screen._bestScoreText->GetSceneObject().SetActive(false);
+  Label("EarnedCoinsCaption", fading, {0.5f, 0.58f}, "COINS EARNED");
+  screen._earnedCoinsText = Label("EarnedCoins", fading, {0.5f, 0.54f});
+  Label("TotalCoinsCaption", fading, {0.5f, 0.46f}, "TOTAL COINS");
+  screen._totalCoinsText = Label("TotalCoins", fading, {0.5f, 0.42f});
+  screen._returnLobbyButton = MakeButton("ReturnLobbyButton", fading, {0.5f, 0.22f}, "BACK TO LOBBY");
+}
+
+void FillFinalScoreScreen(FinalScoreScreen& screen, const Ref<SceneObject>& content) {
+  Background(content, platform::Color::Black());
+  Label("Title", content, {0.5f, 0.7f}, "FINAL SCORE");
+  screen._scoreText = Label("Score", content, {0.5f, 0.6f});
+  screen._bestScoreText = Label("BestScore", content, {0.5f, 0.52f}, "NEW BEST SCORE!");
+  screen._bestScoreText->GetSceneObject().SetActive(false);
+}
+
 }  // namespace
 
 void AppScreensConfig::Validate() const {
   if (!(loadingFadeTime > 0)) throw std::invalid_argument("screens: loadingFadeTime must be above 0");
   if (!(popupFadeTime > 0)) throw std::invalid_argument("screens: popupFadeTime must be above 0");
   if (!(aliceScale > 0)) throw std::invalid_argument("screens: aliceScale must be above 0");
+  if (!(deathScreenFadeDuration >= 0))
+    throw std::invalid_argument("screens: deathScreenFadeDuration must not be negative");
 }
 
 Ref<ScreensManager> BuildAppScreens(const Ref<SceneObject>& parent,
@@ -124,15 +198,27 @@ Ref<ScreensManager> BuildAppScreens(const Ref<SceneObject>& parent,
     screen->transitionScreenFinished = &events.GetEvent("transitionScreenFinished");
     manager->_transitionScreen = screen;
   }
-  // The run's and the progression's screens: a black page each until their own content is built.
+  {
+    auto screen = keep(Screen<DeathScreen>("DeathScreen", canvas, content));
+    FillDeathScreen(*screen, content, config.deathScreenFadeDuration);
+    manager->_deathScreen = screen;
+  }
+  {
+    auto screen = keep(Screen<FinalScoreScreen>("FinalScoreScreen", canvas, content));
+    FillFinalScoreScreen(*screen, content);
+    manager->_finalScoreScreen = screen;
+  }
+  {
+    auto screen = keep(Screen<PauseScreen>("PauseScreen", canvas, content));
+    FillPauseScreen(*screen, content);
+    manager->_pauseScreen = screen;
+  }
+  // The progression's screens: a black page each until their own content is built.
   const auto blackPage = [&]<class T>(const char* name) {
     auto screen = keep(Screen<T>(name, canvas, content));
     Background(content, platform::Color::Black());
     return screen;
   };
-  manager->_deathScreen = blackPage.operator()<DeathScreen>("DeathScreen");
-  manager->_finalScoreScreen = blackPage.operator()<FinalScoreScreen>("FinalScoreScreen");
-  manager->_pauseScreen = blackPage.operator()<PauseScreen>("PauseScreen");
   manager->_rewardScreen = blackPage.operator()<RewardScreen>("RewardScreen");
   {
     auto screen = keep(Screen<ForcedUpdateScreen>("ForcedUpdateScreen", canvas, content));

@@ -16,6 +16,8 @@ struct AppScreensConfig {
   float loadingFadeTime = 0.5f;
   float popupFadeTime = 0.3f;
   float aliceScale = 0.9f;
+  // Seconds of real time the death screen takes to fade in.
+  float deathScreenFadeDuration = 0.5f;
   // The transition curtain's animator controller.
   platform::Json transitionAnimator;
 
@@ -24,6 +26,7 @@ struct AppScreensConfig {
     visit("loadingFadeTime", loadingFadeTime);
     visit("popupFadeTime", popupFadeTime);
     visit("aliceScale", aliceScale);
+    visit("deathScreenFadeDuration", deathScreenFadeDuration);
     visit("transitionAnimator", transitionAnimator);
   }
   // Throws std::invalid_argument naming the bad value.

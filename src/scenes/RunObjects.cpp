@@ -1,7 +1,10 @@
 #include "scenes/RunObjects.h"
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 #include "combat/CameraUpdater.h"
 #include "combat/CamerasController.h"
@@ -19,12 +22,16 @@
 #include "platform/camerarig/DollyCart.h"
 #include "platform/camerarig/ImpulseListener.h"
 #include "platform/camerarig/ImpulseSource.h"
+#include "platform/camerarig/TrackedDolly.h"
 #include "platform/camerarig/VirtualCamera.h"
+#include "platform/camerarig/WaypointPath.h"
 #include "platform/engine/AnimationCurve.h"
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/Vector3.h"
 #include "platform/gameevents/GameEventRegistry.h"
+#include "platform/render/Animator.h"
 #include "platform/render/Camera.h"
+#include "platform/render/PlayableDirector.h"
 #include "platform/room/ReplicatedTransform.h"
 #include "platform/ui/Canvas.h"
 #include "progression/GarageCarConfigs.h"
@@ -62,6 +69,13 @@ constexpr int SWITCH_CAMERA_PRIORITY = 15;
 // gun, looking back over it toward the enemies behind the car.
 constexpr platform::Vector3 DRIVER_CAMERA_POSITION{0, 4, -8};
 constexpr platform::Vector3 SHOOTER_CAMERA_POSITION{0, 3, 5};
+// What the intro's authored data calls and sets.
+constexpr const char* CUTSCENE_END = "CutsceneEnded";
+constexpr const char* READY_GO_START = "StartAnimation";
+constexpr const char* READY_GO_END = "OnIntroFinished";
+// The cut-scene camera's dolly, around the front of the car: the shooter's camera stands at its start, the
+// driver's at its end.
+constexpr platform::Vector3 CUTSCENE_PATH[]{{-6, 2, 7}, {0, 3, 9}, {6, 2, 7}};
 // The event shakes' game events; nothing in the run raises them yet (editor wiring).
 constexpr const char* SMALL_IMPULSE_EVENT = "SmallImpulseEvent";
 constexpr const char* BIG_IMPULSE_EVENT = "BigImpulseEvent";
@@ -165,8 +179,46 @@ void RunConfig::Validate() const {
   if (!(_minSpeed >= 0)) throw std::invalid_argument("_minSpeed must not be negative");
   if (!(_maxSpeed >= _minSpeed)) throw std::invalid_argument("_maxSpeed must not be below _minSpeed");
   if (!(_speedBuildupTime > 0)) throw std::invalid_argument("_speedBuildupTime must be positive");
-  if (!(_cutsceneDuration >= 0)) throw std::invalid_argument("_cutsceneDuration must not be negative");
-  if (!(_readyGoDuration >= 0)) throw std::invalid_argument("_readyGoDuration must not be negative");
+  _cutsceneTimeline.Validate();
+  if (_cutsceneTimeline.tracks.size() < 2)
+    throw std::invalid_argument("_cutsceneTimeline needs the shooter's track and then the driver's");
+  const auto& signals = _cutsceneTimeline.signals;
+  if (std::none_of(signals.begin(), signals.end(), [](const auto& signal) { return signal.method == CUTSCENE_END; }))
+    throw std::invalid_argument(std::string("_cutsceneTimeline must end on a \"") + CUTSCENE_END + "\" signal");
+  _readyGoAnimator.Validate();
+  const auto& parameters = _readyGoAnimator.parameters;
+  if (std::none_of(parameters.begin(), parameters.end(), [](const auto& parameter) {
+        return parameter.name == READY_GO_START && parameter.type == platform::render::AnimatorParameterType::Bool;
+      }))
+    throw std::invalid_argument(std::string("_readyGoAnimator needs the bool \"") + READY_GO_START + "\"");
+  bool ends = false;
+  for (const auto& layer : _readyGoAnimator.layers)
+    for (const auto& state : layer.states)
+      for (const auto& event : state.events) ends = ends || event.functionName == READY_GO_END;
+  if (!ends) throw std::invalid_argument(std::string("_readyGoAnimator must end on a \"") + READY_GO_END + "\" event");
+}
+
+platform::render::TimelineAsset DefaultCutsceneTimeline() {
+  platform::render::TimelineAsset timeline;
+  timeline.name = "IntroCutscene";
+  timeline.duration = 2;
+  timeline.tracks = {{"ShooterShots", {{0, 2}}, false}, {"DriverShots", {{0, 2}}, false}};
+  timeline.signals = {{2, CUTSCENE_END}};
+  return timeline;
+}
+
+platform::render::AnimatorController DefaultReadyGoAnimator() {
+  using namespace platform::render;
+  AnimatorLayer layer;
+  layer.name = "Base Layer";
+  layer.defaultState = "Idle";
+  layer.states = {{"Idle", 1, 1, true, {}}, {"ReadyGo", 1, 1, false, {{1, READY_GO_END}}}};
+  layer.transitions = {{"Idle", "ReadyGo", {{READY_GO_START, AnimatorConditionMode::If, 0}}}};
+  AnimatorController controller;
+  controller.name = "ReadyGo";
+  controller.parameters = {{READY_GO_START, AnimatorParameterType::Bool, 0}};
+  controller.layers = {layer};
+  return controller;
 }
 
 Ref<GameplayController> BuildRunObjects(const Ref<SceneObject>& parent, const Ref<ScreensManager>& screensManager,
@@ -213,15 +265,33 @@ Ref<GameplayController> BuildRunObjects(const Ref<SceneObject>& parent, const Re
   gameplay->_explosionsManager = SceneObject::Create("Explosions", root)->AddComponent<ExplosionsManager>();
   gameplay->_projectilesRoot = SceneObject::Create("Projectiles", root);
 
+  // Intro. The director on the cut-scene's object, so that its end signal reaches it; each device plays
+  // its own copy of the timeline, since muting a track changes it.
   auto intro = SceneObject::Create("Intro", root);
   auto cutscene = intro->AddComponent<CutsceneIntroManager>();
+  auto director = intro->AddComponent<platform::render::PlayableDirector>();
+  director->SetPlayableAsset(std::make_shared<platform::render::TimelineAsset>(config._cutsceneTimeline));
+  for (const auto& track : config._cutsceneTimeline.tracks) {
+    auto shots = SceneObject::Create(track.name, intro);
+    shots->SetActive(false);
+    director->SetBinding(track.name, shots);
+  }
+  cutscene->playableDirector = director;
   cutscene->cutsceneCam = AddVirtualCamera("CutsceneCamera", intro, false, CUTSCENE_CAMERA_PRIORITY);
-  cutscene->_cutsceneDuration = config._cutsceneDuration;
+  auto path = SceneObject::Create("CutscenePath", intro)->AddComponent<platform::camerarig::WaypointPath>();
+  path->waypoints.assign(std::begin(CUTSCENE_PATH), std::end(CUTSCENE_PATH));
+  cutscene->cutsceneCam->GetSceneObject().AddComponent<platform::camerarig::TrackedDolly>()->SetPath(path);
   gameplay->_cutsceneIntroManager = cutscene;
-  auto readyGo = intro->AddComponent<IntroManager>();
-  readyGo->readyYeahGoGo = SceneObject::Create("ReadyYeahGoGo", intro);
-  readyGo->readyYeahGoGo->SetActive(false);
-  readyGo->_readyGoDuration = config._readyGoDuration;
+  // The ready-go manager on its animator's object, so that the animation's end event reaches it.
+  auto readyGoObject = UiBuild::Rect("ReadyYeahGoGo", intro);
+  readyGoObject->SetActive(false);
+  readyGoObject->AddComponent<platform::ui::Canvas>();
+  UiBuild::Label("Caption", readyGoObject, {0.5f, 0.6f}, {800, 200}, "READY? GO!");
+  auto animator = readyGoObject->AddComponent<platform::render::Animator>();
+  animator->SetController(std::make_shared<const platform::render::AnimatorController>(config._readyGoAnimator));
+  auto readyGo = readyGoObject->AddComponent<IntroManager>();
+  readyGo->readyYeahGoGo = readyGoObject;
+  readyGo->rygAnimator = animator;
   gameplay->_introManager = readyGo;
 
   auto hud = UiBuild::Rect("InGameUI", root);

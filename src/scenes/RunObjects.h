@@ -2,12 +2,19 @@
 
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/render/AnimatorController.h"
+#include "platform/render/TimelineAsset.h"
 
 class GameplayController;
 class ScreensManager;
 
+// The intro as authored when data/run.json does not say: a 2 s cut-scene with the shooter's then the driver's
+// track, ending on its "CutsceneEnded" signal; a 1 s ready-go ending on its "OnIntroFinished" event.
+platform::render::TimelineAsset DefaultCutsceneTimeline();
+platform::render::AnimatorController DefaultReadyGoAnimator();
+
 // The values the editor holds for the run (data/run.json): the controller's tuning, the speed ramp and the
-// lengths of the intro's two stages.
+// intro's two stages.
 struct RunConfig {
   int _maximumTutoCoins = 10;
   int _resumeTextDisplayedInSecondsMaxValue = 3;
@@ -15,8 +22,8 @@ struct RunConfig {
   float _minSpeed = 10;
   float _maxSpeed = 30;
   float _speedBuildupTime = 120;  // seconds of driving from the minimum to the maximum
-  float _cutsceneDuration = 2;    // seconds of scaled time
-  float _readyGoDuration = 1;     // seconds of scaled time
+  platform::render::TimelineAsset _cutsceneTimeline = DefaultCutsceneTimeline();
+  platform::render::AnimatorController _readyGoAnimator = DefaultReadyGoAnimator();
 
   template <class V>
   void Members(V& visit) {
@@ -26,8 +33,8 @@ struct RunConfig {
     visit("_minSpeed", _minSpeed);
     visit("_maxSpeed", _maxSpeed);
     visit("_speedBuildupTime", _speedBuildupTime);
-    visit("_cutsceneDuration", _cutsceneDuration);
-    visit("_readyGoDuration", _readyGoDuration);
+    visit("_cutsceneTimeline", _cutsceneTimeline);
+    visit("_readyGoAnimator", _readyGoAnimator);
   }
   // Throws std::invalid_argument naming the bad value.
   void Validate() const;

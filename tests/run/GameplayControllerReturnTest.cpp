@@ -204,7 +204,7 @@ TEST(GameplayControllerReturnTest, ADeviceRestartedDuringItsMatesIntroLetsTheMat
   for (int restarted : {0, 1}) {
     SCOPED_TRACE(restarted);
     RunDuo duo;
-    duo.Cutscene(1 - restarted)._cutsceneDuration = 12;
+    duo.SetCutsceneLength(1 - restarted, 12);
     duo.PressPlayAndJoin();
     duo.WaitFor([&] { return duo.State(1 - restarted) == S::Intro; }, "the mate in its intro");
     duo.harness->RestartDevice(restarted);

@@ -12,6 +12,7 @@
 #include "combat/GyroData.h"
 #include "online/PlayersManager.h"
 #include "platform/analytics/AnalyticsRecorder.h"
+#include "platform/render/TimelineAsset.h"
 #include "run/CutsceneIntroManager.h"
 #include "run/GameplayController.h"
 #include "run/GameplayRealtimeData.h"
@@ -69,11 +70,20 @@ struct RunDuo : lobby::testing::LobbyDuo {
     StepFor(0.3);
     ASSERT_TRUE(Player(1).Tap(lobby::testing::MAIN_BUTTON));
   }
-  // The same, the cut-scene of one device lasting slowSeconds and the other's half a second.
-  void PressPlayAndJoinWithSlowIntro(int slow, float slowSeconds) {
-    Cutscene(slow)._cutsceneDuration = slowSeconds;
-    Cutscene(1 - slow)._cutsceneDuration = 0.5f;
+  // The same, the cut-scene of one device lasting at least slowSeconds and the other's at most half a second,
+  // whichever role each plays.
+  void PressPlayAndJoinWithSlowIntro(int slow, double slowSeconds) {
+    SetCutsceneLength(slow, slowSeconds * CutsceneIntroManager::SHOOTER_CUTSCENE_SPEED);
+    SetCutsceneLength(1 - slow, 0.5);
     PressPlayAndJoin();
+  }
+  // The authored length of a device's cut-scene, its tracks and end signal moved along; from its next intro.
+  void SetCutsceneLength(int device, double seconds) {
+    auto& timeline =
+        dynamic_cast<platform::render::TimelineAsset&>(*Cutscene(device).playableDirector->GetPlayableAsset());
+    timeline.duration = seconds;
+    for (auto& track : timeline.tracks) track.clips = {{0, seconds}};
+    for (auto& signal : timeline.signals) signal.time = seconds;
   }
   // Both players recorded as past the tutorial, as the end of a duo's first run leaves them; a new duo's
   // run is otherwise its tutorial.

@@ -16,9 +16,10 @@ namespace run::testing {
 inline constexpr const char* DEATH_SCREEN = "AppRoot/ScreensCanvas/DeathScreen/Content";
 inline constexpr const char* LOADING_SCREEN = "AppRoot/ScreensCanvas/LoadingScreen/Content";
 inline constexpr const char* PAUSE_BUTTON = "PauseButton";
+inline constexpr const char* PAUSE_VIEW = "AppRoot/ScreensCanvas/PauseScreen/Content/PauseView";
 
 // A duo past the tutorial playing a run, the owner (device 0) driving, that a test pauses, resumes, kills
-// and leaves as its players would.
+// and leaves as its players would, through the screens' buttons.
 struct EndDuo : RunDuo {
   using Pause = GameplayRealtimeModel::PauseStateEnum;
   static constexpr int OWNER = 0;
@@ -47,16 +48,17 @@ struct EndDuo : RunDuo {
     harness->StepFrames(2);
   }
   void PressResume(int device) {
-    On(device, [&] { ScreensOf(device).PauseScreenRef()->OnResumeClickEvent.Invoke(); });
+    ASSERT_TRUE(Player(device).Tap(std::string(PAUSE_VIEW) + "/ResumeButton")) << device;
     harness->StepFrames(2);
   }
   // The pause screen's leave, confirmed.
   void Leave(int device) {
-    On(device, [&] { ScreensOf(device).PauseScreenRef()->OnLeaveGameClickEvent.Invoke(); });
+    ASSERT_TRUE(Player(device).Tap(std::string(PAUSE_VIEW) + "/LeaveButton")) << device;
+    ASSERT_TRUE(Player(device).Tap(std::string(PAUSE_SCREEN) + "/LeavePopup/LeaveOkButton")) << device;
     harness->StepFrames(2);
   }
   void ReturnToLobby(int device) {
-    On(device, [&] { ScreensOf(device).DeathScreenRef()->OnReturnToLobbyClickEvent.Invoke(); });
+    ASSERT_TRUE(Player(device).Tap(std::string(DEATH_SCREEN) + "/FadingContent/ReturnLobbyButton")) << device;
     harness->StepFrames(2);
   }
   // Both press resume, first then second, and the countdowns run out.

@@ -136,5 +136,25 @@ TEST(RunPauseTest, AnUnknownSlotValueFromTheMateIsLoggedAndIgnored) {
   EXPECT_EQ(PausedOrNot(duo, OWNER), "running");
 }
 
+// Each player's pause screen marks who has asked to resume: its own press beside the button, the mate's
+// under it; the settings button opens the settings over the pause screen.
+TEST(RunPauseTest, ThePauseScreenMarksWhoAskedToResumeAndOpensTheSettings) {
+  EndDuo duo;
+  duo.PressPause(OWNER);
+  duo.StepFor(0.3);
+  const std::string own = std::string(PAUSE_VIEW) + "/ResumeLightnings";
+  const std::string mates = std::string(PAUSE_VIEW) + "/ResumeClock";
+  duo.PressResume(GUEST);
+  duo.StepFor(0.3);
+  EXPECT_TRUE(duo.Player(GUEST).IsVisible(own));
+  EXPECT_FALSE(duo.Player(GUEST).IsVisible(mates));
+  EXPECT_FALSE(duo.Player(OWNER).IsVisible(own));
+  EXPECT_TRUE(duo.Player(OWNER).IsVisible(mates));
+
+  ASSERT_TRUE(duo.Player(OWNER).Tap(std::string(PAUSE_VIEW) + "/SettingsButton"));
+  EXPECT_TRUE(duo.Player(OWNER).IsVisible("AppRoot/ScreensCanvas/SettingsUIController/Content"));
+  EXPECT_TRUE(duo.Player(OWNER).IsVisible(PAUSE_SCREEN));
+}
+
 }  // namespace
 }  // namespace run::testing

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -10,6 +11,7 @@
 #include "combat/EnemyRobotRealtimeModelHandler.h"
 #include "online/QyrRealtime.h"
 #include "platform/room/NetworkedObject.h"
+#include "run/BlockHandler.h"
 #include "scenarios/CombatDuoSupport.h"
 
 namespace combat::testing {
@@ -166,12 +168,19 @@ TEST(RobotEnemyTest, AnOrderNamingATemplateOutsideTheListCreatesAndCountsNothing
   for (const std::string& name : cases) {
     SCOPED_TRACE(name);
     CombatDuo duo;
-    const auto objectsBefore =
-        duo.On(CombatDuo::SHOOTER, [] { return QyrRealtime::Instance()->NetworkedObjects().size(); });
+    // Without the road's blocks, which come and go meanwhile.
+    const auto networkedObjects = [&] {
+      return duo.On(CombatDuo::SHOOTER, [] {
+        const auto objects = QyrRealtime::Instance()->NetworkedObjects();
+        return std::count_if(objects.begin(), objects.end(), [](const auto& object) {
+          return object && !object->template GetComponent<BlockHandler>();
+        });
+      });
+    };
+    const auto objectsBefore = networkedObjects();
     duo.Order(RobotWave(name, false, 2), PlayerColor::Pink);
     duo.StepFor(1);
-    EXPECT_EQ(duo.On(CombatDuo::SHOOTER, [] { return QyrRealtime::Instance()->NetworkedObjects().size(); }),
-              objectsBefore);
+    EXPECT_EQ(networkedObjects(), objectsBefore);
     EXPECT_EQ(
         duo.On(CombatDuo::SHOOTER, [&] { return duo.Enemies(CombatDuo::SHOOTER).Model()->spawnedEnemiesAmount.Get(); }),
         0);

@@ -187,7 +187,7 @@ TEST(RunRejoinTest, ALinkCutAndRestoredDuringTheIntroStillStartsBothTogether) {
     SCOPED_TRACE(cut);
     RoleDuo duo(PlayerRole::Driving);
     const int mate = 1 - cut;
-    duo.Cutscene(cut)._cutsceneDuration = 8;
+    duo.SetCutsceneLength(cut, 8);
     duo.PressPlayAndJoin();
     duo.WaitFor([&] { return duo.State(cut) == S::Intro && duo.State(mate) == S::Intro; }, "both intros under way");
     duo.harness->SetRoomLinkCut(cut, true);

@@ -17,6 +17,7 @@ struct ShowCase {
   std::function<bool(ScreensManager&)> shown;
   const char* screenEvent;  // nullptr: none
   bool fullScreen;
+  double appearsAfter = 0;  // seconds of real time before its content shows
 };
 
 class ScreensManagerShowTest : public ::testing::TestWithParam<ShowCase> {};
@@ -28,6 +29,7 @@ TEST_P(ScreensManagerShowTest, SendsItsEventAndHidesOthersOnlyWhenFullScreen) {
   ASSERT_TRUE(f.manager->_informationPopup->IsShown());
 
   c.show(*f.manager);
+  if (c.appearsAfter > 0) f.Frame(c.appearsAfter);
 
   EXPECT_TRUE(c.shown(*f.manager));
   EXPECT_EQ(f.manager->_informationPopup->IsShown(), !c.fullScreen);
@@ -87,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  [](ScreensManager& m) { return m._transitionScreen->IsShown(); }, "GameLoading", true},
         ShowCase{"Death", [](ScreensManager& m) { m.ShowDeathScreen({}); },
-                 [](ScreensManager& m) { return m._deathScreen->IsShown(); }, "Death", true},
+                 [](ScreensManager& m) { return m._deathScreen->IsShown(); }, "Death", true, 0.5},
         ShowCase{"FinalScore", [](ScreensManager& m) { m.ShowFinalScoreScreen({}); },
                  [](ScreensManager& m) { return m._finalScoreScreen->IsShown(); }, "FinalScore", true},
         ShowCase{"Pause", [](ScreensManager& m) { m.ShowPauseScreen({}); },
