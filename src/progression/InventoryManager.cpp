@@ -1,8 +1,8 @@
 #include "progression/InventoryManager.h"
 
+#include "online/PlayFabLogin.h"
 #include "platform/backend/BackendClient.h"
 #include "platform/backend/BackendError.h"
-#include "online/PlayFabLogin.h"
 #include "platform/engine/Logger.h"
 
 namespace {
