@@ -15,6 +15,7 @@
 #include "DeviceReport.h"
 #include "PhoneShots.h"
 #include "app/AppController.h"
+#include "app/debug/DebugCanvasHandler.h"
 #include "cloud/CloudFunctions.h"
 #include "combat/EnemiesController.h"
 #include "combat/SegmentObjective.h"
@@ -161,6 +162,18 @@ int RunDemo(const DemoOptions& options, std::ostream& out) {
     // second by second, the scripted players acting on every frame.
     if (stepUntil([&] { return both(DeviceReport::RunPlaying); })) {
       DemoFighters fighters(harness.DeviceCount());
+      // The scripted players dodge less well than people: the debug menu's no-damage switch keeps the car
+      // whole through the scripted fight, and is turned off for the run's end.
+      const auto noDamage = [&](bool on) {
+        for (int i = 0; i < harness.DeviceCount(); ++i) {
+          harness.On(i, [&](platform::Device& device) {
+            out << stamp() << device.Name() << " > turns the debug menu's no-damage switch " << (on ? "on" : "off")
+                << "\n";
+            device.GetEngine().FindObjectOfType<DebugCanvasHandler>(true)->_noDamageToggle->SetIsOn(on);
+          });
+        }
+      };
+      noDamage(true);
       // Plays for the seconds given, or until done says so.
       const auto play = [&](double seconds, const std::function<std::string(platform::Device&)>& line,
                             const std::function<bool()>& done = {}) {
@@ -257,6 +270,7 @@ int RunDemo(const DemoOptions& options, std::ostream& out) {
 
       // Nobody shoots any more: robots crash into the car until it dies. Each device shows its death screen
       // and credits its own player's coins; each player then goes back to the lobby.
+      noDamage(false);
       out << stamp() << "the shooter stops shooting\n";
       order(Wave("R", true, 6), true, "robots in the shooter's colour");
       stepUntil([&, until = harness.Now() + CRASH_SECONDS] {

@@ -39,6 +39,8 @@ const char* LobbyButtonName(LobbyMainButton::LobbyButtonStateEnum state) {
     case State::MateReady: return "mate ready (Join)";
     case State::CanReady: return "can get ready (Play)";
     case State::ReadyWaitForMate: return "ready, waiting for the mate";
+    case State::WaitForMateIsBackToLobby: return "waiting for the mate to come back from the run";
+    case State::MateDisconnected: return "mate disconnected";
     default: return "no mate yet";
   }
 }
@@ -88,11 +90,11 @@ std::vector<std::string> Facts(platform::Device& device) {
     if (run->Playing()) facts.push_back("playing");
     if (player.IsVisible(PAUSE_SCREEN)) facts.push_back("paused, pause screen shown");
     if (player.IsVisible(COUNTDOWN)) facts.push_back("resume countdown " + player.TextOf(COUNTDOWN));
-    if (player.IsVisible(DEATH_SCREEN)) {
-      std::string shown;
+    // Once its delay and fade let it be read.
+    std::string shown;
+    if (player.IsVisible(DEATH_SCREEN))
       for (const auto& text : player.VisibleTexts(DEATH_SCREEN)) shown += (shown.empty() ? "" : " | ") + text;
-      facts.push_back("death screen: " + shown);
-    }
+    if (!shown.empty()) facts.push_back("death screen: " + shown);
     facts.push_back("own pause slot " + platform::EnumToString(run->GetLocalPlayerPauseState()));
   }
   return facts;
