@@ -33,12 +33,6 @@ void PickUpCoin(RunDuo& duo) {
   duo.On(driver, [&] { duo.Car(driver)->OnCoinPickedUpEvent.Invoke(); });
 }
 
-int Count(const std::string& text, const std::string& what) {
-  int count = 0;
-  for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++count;
-  return count;
-}
-
 // The car set up again (announced anew) keeps one coin and one death handler: a coin counts once, a death ends
 // play once and the room owner sends one "Defeat".
 TEST(GameplayControllerReturnTest, ACarSetUpAgainHandlesEachCoinAndItsDeathOnce) {
@@ -56,8 +50,8 @@ TEST(GameplayControllerReturnTest, ACarSetUpAgainHandlesEachCoinAndItsDeathOnce)
   for (int device = 0; device < 2; ++device) {
     SCOPED_TRACE(device);
     EXPECT_FALSE(duo.Run(device)->Playing());
-    EXPECT_EQ(Count(duo.History(device), "Players died"), 1);
-    EXPECT_EQ(Count(duo.History(device), "Stop gameplay"), 1);
+    EXPECT_EQ(CountIn(duo.History(device), "Players died"), 1);
+    EXPECT_EQ(CountIn(duo.History(device), "Stop gameplay"), 1);
     EXPECT_EQ(duo.PausedSystems(device), "enemies explosions decor tilt turret hud tutorial car");
     EXPECT_EQ(duo.GameEvents(device, "Defeat"), device == 0 ? 1 : 0);
   }

@@ -11,13 +11,7 @@ constexpr int OWNER = EndDuo::OWNER;
 constexpr int GUEST = EndDuo::GUEST;
 
 int Credits(EndDuo& duo, int device) {
-  int count = 0;
-  const std::string id = duo.Id(device);
-  for (const auto& entry : duo.Server().CallLog())
-    if (entry.playerId == id && entry.call == "ExecuteFunction" &&
-        entry.request.find("\"AddSoftCurrency\"") != std::string::npos)
-      ++count;
-  return count;
+  return duo.CallsBy(device, "ExecuteFunction", "AddSoftCurrency");
 }
 
 int Health(EndDuo& duo, int device) {

@@ -14,23 +14,6 @@ namespace {
 constexpr int OWNER = EndDuo::OWNER;
 constexpr int GUEST = EndDuo::GUEST;
 
-int Count(const std::string& text, const std::string& what) {
-  int count = 0;
-  for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++count;
-  return count;
-}
-
-// The backend calls this player made under that name (cloud functions by their function's name).
-int CallsBy(EndDuo& duo, int device, const std::string& call, const std::string& function = {}) {
-  int count = 0;
-  const std::string id = duo.Id(device);
-  for (const auto& entry : duo.Server().CallLog()) {
-    if (entry.playerId != id || entry.call != call) continue;
-    if (function.empty() || entry.request.find("\"" + function + "\"") != std::string::npos) ++count;
-  }
-  return count;
-}
-
 int CarsInRoom(EndDuo& duo, int device) {
   return duo.On(device, [] {
     int cars = 0;
@@ -82,9 +65,9 @@ TEST(RunDeathTest, EachDeviceWritesItsPlayersResultsOnceAndReturnsAlone) {
     EXPECT_TRUE(duo.Run(device)->Running()) << "behind the death screen until the player returns";
     EXPECT_TRUE(duo.DeathShown(device));
     EXPECT_EQ(duo.GameEvents(device, "Defeat"), device == OWNER ? 1 : 0);
-    EXPECT_EQ(Count(duo.History(device), "Players died"), 1);
+    EXPECT_EQ(CountIn(duo.History(device), "Players died"), 1);
     EXPECT_EQ(duo.SoftCurrency(device), before[device] + 25);
-    EXPECT_EQ(CallsBy(duo, device, "ExecuteFunction", "AddSoftCurrency"), 1);
+    EXPECT_EQ(duo.CallsBy(device, "ExecuteFunction", "AddSoftCurrency"), 1);
     EXPECT_EQ(duo.On(device, [] { return LeaderboardManager::Instance().GetCurrentHighScore(); }), 1234);
     const auto stored = duo.Server().InspectPlayerData(duo.Id(device), "playerLeaderboardEntries");
     ASSERT_TRUE(stored);
@@ -126,14 +109,14 @@ TEST(RunDeathTest, NoCoinsSkipTheCreditAndAFailedCreditSkipsNothingElse) {
       duo.Server().InjectFailure(failure);
     }
     const std::int64_t before = duo.SoftCurrency(OWNER);
-    const int refreshes = CallsBy(duo, OWNER, "GetInventoryItems");
+    const int refreshes = duo.CallsBy(OWNER, "GetInventoryItems");
     EndRun(duo, row.coins, 0, 2, 0, 50);
     duo.StepFor(1);
-    EXPECT_EQ(CallsBy(duo, OWNER, "ExecuteFunction", "AddSoftCurrency"), row.coins > 0 ? 1 : 0);
+    EXPECT_EQ(duo.CallsBy(OWNER, "ExecuteFunction", "AddSoftCurrency"), row.coins > 0 ? 1 : 0);
     EXPECT_EQ(duo.SoftCurrency(OWNER), before);
     EXPECT_EQ(duo.MissionAmount(OWNER, "EarnCoin"), row.coins > 0 ? std::optional<int>(row.coins) : std::nullopt);
     EXPECT_EQ(duo.MissionAmount(OWNER, "KillRobot"), 2);
-    EXPECT_GT(CallsBy(duo, OWNER, "GetInventoryItems"), refreshes) << "the inventory is refreshed all the same";
+    EXPECT_GT(duo.CallsBy(OWNER, "GetInventoryItems"), refreshes) << "the inventory is refreshed all the same";
     EXPECT_TRUE(duo.DeathShown(OWNER));
   }
 }
@@ -151,7 +134,7 @@ TEST(RunDeathTest, ATutorialDeathRestartsTheRunOncePerDeviceWithOneCar) {
   for (int device = 0; device < 2; ++device) {
     SCOPED_TRACE(device);
     EXPECT_EQ(duo.Events(device, "TUTO_Reset"), 1);
-    EXPECT_EQ(Count(duo.History(device), "Tuto restart"), 1);
+    EXPECT_EQ(CountIn(duo.History(device), "Tuto restart"), 1);
     EXPECT_EQ(duo.GamesStarted(device), games[device] + 1);
     EXPECT_FALSE(duo.DeathShown(device));
     EXPECT_EQ(CarsInRoom(duo, device), 1);

@@ -27,6 +27,13 @@ inline constexpr const char* TRANSITION = "AppRoot/ScreensCanvas/TransitionScree
 inline constexpr const char* TRANSITION_CAPTION = "AppRoot/ScreensCanvas/TransitionScreen/Content/Caption";
 inline constexpr const char* PAUSE_SCREEN = "AppRoot/ScreensCanvas/PauseScreen/Content";
 
+// How many times `what` occurs in the text (a device's debug history).
+inline int CountIn(const std::string& text, const std::string& what) {
+  int count = 0;
+  for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++count;
+  return count;
+}
+
 // A paired duo in the owner's room (device 0), popups closed, ready to press Play and Join. Each device's
 // local player states are recorded frame by frame while the test steps through Step or WaitFor.
 struct RunDuo : lobby::testing::LobbyDuo {

@@ -85,6 +85,16 @@ struct EndDuo : RunDuo {
   std::optional<int> MissionAmount(int device, const std::string& objective) {
     return On(device, [&] { return MissionManager::Instance().RunAmount(objective); });
   }
+  // The backend calls this device's player made under that name (cloud functions by their function's name).
+  int CallsBy(int device, const std::string& call, const std::string& function = {}) {
+    int count = 0;
+    const std::string id = Id(device);
+    for (const auto& entry : Server().CallLog()) {
+      if (entry.playerId != id || entry.call != call) continue;
+      if (function.empty() || entry.request.find("\"" + function + "\"") != std::string::npos) ++count;
+    }
+    return count;
+  }
   std::int64_t SoftCurrency(int device) { return Server().InspectBalance(Id(device), "Soft Currency"); }
 };
 

@@ -10,12 +10,6 @@ namespace {
 constexpr int OWNER = EndDuo::OWNER;
 constexpr int GUEST = EndDuo::GUEST;
 
-int Count(const std::string& text, const std::string& what) {
-  int count = 0;
-  for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++count;
-  return count;
-}
-
 // One player leaves from the pause screen, or both at once: each device cleans its run up once and comes
 // back to the lobby once; a toggle that comes after is ignored.
 TEST(RunLeaveTest, LeavingFromThePauseScreenBringsBothBackToTheLobbyOnce) {
@@ -45,7 +39,7 @@ TEST(RunLeaveTest, LeavingFromThePauseScreenBringsBothBackToTheLobbyOnce) {
       EXPECT_FALSE(duo.Player(device).IsVisible(LOADING_SCREEN)) << "the late toggle shows nothing";
       EXPECT_FALSE(duo.Player(device).IsVisible(PAUSE_SCREEN));
       EXPECT_FALSE(duo.Car(device));
-      EXPECT_LE(Count(duo.History(device), "Quit game"), 2);
+      EXPECT_LE(CountIn(duo.History(device), "Quit game"), 2);
     }
   }
 }
