@@ -369,9 +369,9 @@ void GameplayController::OnPlayerDeath() {
 
 platform::FireAndForget GameplayController::ShowDeathScreenAndResults(RunResults results, bool writeResults) {
   const InventoryManager& inventory = InventoryManager::Instance();
-  _screensManager->ShowDeathScreen(DeathScreen::InitParams{
-      results.score, results.coins, inventory.GetSoftCurrencyAmount() + results.coins, true,
-      LeaderboardManager::Instance().GetCurrentHighScore() < results.score});
+  _screensManager->ShowDeathScreen(
+      DeathScreen::InitParams{results.score, results.coins, inventory.GetSoftCurrencyAmount() + results.coins, true,
+                              LeaderboardManager::Instance().GetCurrentHighScore() < results.score});
   if (!writeResults) co_return;
   // Marked before the calls: a device started again during them must not credit the coins twice.
   _gameplayRealtimeData->SetResultsWritten(true);
@@ -418,8 +418,8 @@ void GameplayController::HandleDeathMissedWhileAway() {
 void GameplayController::LogPinataDistance(bool killed) {
   if (_lastPinataSpawnDistance < 0) return;
   const float killDistance = killed ? _segmentsManager->DistanceTraveled() : -1.0f;
-  QyrAnalytics::GameEvent("Pinata",
-                          AnalyticsParameters{{"SpawnDistance", _lastPinataSpawnDistance}, {"KillDistance", killDistance}});
+  QyrAnalytics::GameEvent(
+      "Pinata", AnalyticsParameters{{"SpawnDistance", _lastPinataSpawnDistance}, {"KillDistance", killDistance}});
   _lastPinataSpawnDistance = -1;
 }
 
@@ -507,9 +507,8 @@ void GameplayController::OnPauseStateChanged(bool fromRoomOwner, PauseStateEnum 
 
 void GameplayController::RefreshResumeMarks() {
   const PlayersManager& players = PlayersManager::Instance();
-  _screensManager->PauseScreenRef()->UpdateResumeButtonDisplay(GetLocalPlayerPauseState(),
-                                                               players.IsLocalPlayerConnected(), GetMatePauseState(),
-                                                               players.IsMateConnected());
+  _screensManager->PauseScreenRef()->UpdateResumeButtonDisplay(
+      GetLocalPlayerPauseState(), players.IsLocalPlayerConnected(), GetMatePauseState(), players.IsMateConnected());
 }
 
 void GameplayController::OnPauseButtonClicked() {
@@ -771,7 +770,10 @@ void GameplayController::OnSwitchStateChange(SwitchStateEnum state) {
   const bool isDriver = PlayersManager::Instance().IsLocalPlayerDriver();
   switch (state) {
     case SwitchStateEnum::Idle: _inGameUIController->SetSwitchButtonToIdle(isDriver); break;
-    case SwitchStateEnum::SwitchRequest: _inGameUIController->SetSwitchButtonToRequest(isDriver); break;
+    case SwitchStateEnum::SwitchRequest:
+      _inGameUIController->SetSwitchButtonToRequest(isDriver);
+      if (_inTutorialMode) _tutorialManager->OnSwitchRequest();
+      break;
     case SwitchStateEnum::Switching:
       _inGameUIController->SetSwitchButtonToSwitching();
       LocalOperationBeforeSwitch();
@@ -794,6 +796,7 @@ void GameplayController::LocalOperationBeforeSwitch() {
   _gyroData->OnSwitch();
   _FPSController->OnSwitch();
   _camerasController->OnSwitch();
+  if (_inTutorialMode) _tutorialManager->OnSwitch();
   if (players.IsLocalPlayerDriver()) {
     if (_playerCar) _playerCar->RequestOwnerShip();
     _camerasController->SetCameraAsDriver();

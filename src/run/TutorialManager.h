@@ -14,6 +14,9 @@ class TutorialManager : public platform::Component {
   void StartTutorial(bool isLocalPlayerDriver, bool isLocalPlayerRoomOwner);
   // A joining device continues the tutorial from the replicated state.
   void OnPlayerJoin(bool isLocalPlayerDriver, bool isLocalPlayerRoomOwner);
+  // A switch asked for, and one begun, during the tutorial part; the coaching that answers them comes later.
+  void OnSwitchRequest() {}
+  void OnSwitch() {}
 
   bool Started() const { return _started; }
 
