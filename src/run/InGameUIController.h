@@ -8,7 +8,7 @@
 namespace platform::ui {
 class Button;
 class Text;
-}
+}  // namespace platform::ui
 
 // The run's HUD.
 class InGameUIController : public platform::Component {
