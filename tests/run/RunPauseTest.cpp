@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "RunEndSupport.h"
+#include "run/SegmentsManager.h"
 
 namespace run::testing {
 namespace {
@@ -154,6 +155,36 @@ TEST(RunPauseTest, ThePauseScreenMarksWhoAskedToResumeAndOpensTheSettings) {
   ASSERT_TRUE(duo.Player(OWNER).Tap(std::string(PAUSE_VIEW) + "/SettingsButton"));
   EXPECT_TRUE(duo.Player(OWNER).IsVisible("AppRoot/ScreensCanvas/SettingsUIController/Content"));
   EXPECT_TRUE(duo.Player(OWNER).IsVisible(PAUSE_SCREEN));
+}
+
+// A phone killed and opened again during play comes back paused; both resume together from where the road
+// stood, on both devices alike.
+TEST(RunPauseTest, ADeviceRestartedInPlayRejoinsPausedAndBothResumeWhereTheRoadStood) {
+  for (const int restarted : {OWNER, GUEST}) {
+    SCOPED_TRACE(restarted == OWNER ? "the owner, driving" : "the guest, shooting");
+    EndDuo duo;
+    duo.StepFor(1);
+    duo.harness->RestartDevice(restarted);
+    duo.Start({restarted});
+    duo.WaitFor([&] { return duo.Run(restarted) && duo.Run(restarted)->Playing(); }, "back in the run", 40);
+    duo.StepFor(1);
+    const auto coordinate = [&](int device) {
+      return duo.On(device, [&] { return duo.Run(device)->_segmentsManager->DistanceTraveled(); });
+    };
+    const float stood = coordinate(duo.Driver());
+    for (int device = 0; device < 2; ++device) {
+      EXPECT_EQ(duo.Slot(device), Pause::Paused) << device;
+      EXPECT_NEAR(coordinate(device), stood, 0.5) << device;
+    }
+    duo.ResumeBoth();
+    duo.StepFor(0.2);
+    for (int device = 0; device < 2; ++device) {
+      SCOPED_TRACE(device);
+      EXPECT_EQ(PausedOrNot(duo, device), "running");
+      EXPECT_GE(coordinate(device), stood - 0.5);
+      EXPECT_LT(coordinate(device), stood + 5) << "from where it stood, not from the start";
+    }
+  }
 }
 
 }  // namespace
