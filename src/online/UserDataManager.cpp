@@ -291,14 +291,14 @@ void UserDataManager::TryUploadScore(const std::string& shortId, std::int32_t sc
   const PlayersManager& players = PlayersManager::Instance();
   PlayerLeaderboardEntry entry;
   entry.Date = platform::Device::Current().GetTime().UtcNow();
-  entry.Entry.Score = score;
-  entry.Entry.Player1DisplayName = displayName;
-  entry.Entry.Player2DisplayName = players.GetMateDisplayName();
-  entry.Entry.Player1Color = players.GetLocalPlayerColor();
-  entry.Entry.Player2Color = players.GetMateColor();
-  entry.Entry.Player1Character = players.GetLocalPlayerSafeCharacter();
-  entry.Entry.Player2Character = players.GetMateSafeCharacter();
-  entry.Entry.VehicleName = players.GetLocalPlayerSelectedCar();
-  entry.Entry.VehicleColor = isLocalPlayerRoomOwner ? players.GetLocalPlayerColor() : players.GetMateColor();
+  entry.Score = score;
+  entry.Player1DisplayName = displayName;
+  entry.Player2DisplayName = players.GetMateDisplayName();
+  entry.Player1Color = players.GetLocalPlayerColor();
+  entry.Player2Color = players.GetMateColor();
+  entry.Player1Character = players.GetLocalPlayerSafeCharacter();
+  entry.Player2Character = players.GetMateSafeCharacter();
+  entry.VehicleName = players.GetLocalPlayerSelectedCar();
+  entry.VehicleColor = isLocalPlayerRoomOwner ? players.GetLocalPlayerColor() : players.GetMateColor();
   OnNewLeaderboardEntryEvent().Invoke(shortId, entry);
 }

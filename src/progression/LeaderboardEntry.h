@@ -17,6 +17,7 @@ struct LeaderboardEntry {
   std::string VehicleName;
   PlayerColor VehicleColor = PlayerColor::Blue;
   int Score = 0;
+  // The place in the merged list; numbered by the merge, never stored.
   int Rank = 0;
 
   template <class V>
@@ -31,6 +32,5 @@ struct LeaderboardEntry {
     v("vehicleName", VehicleName);
     v("VehicleColor", VehicleColor);
     v("score", Score);
-    v("rank", Rank);
   }
 };

@@ -1,7 +1,9 @@
 #include "progression/LeaderboardManager.h"
 
 #include <algorithm>
+#include <exception>
 
+#include "online/QyrPlayFabAPI.h"
 #include "online/UserDataManager.h"
 #include "platform/engine/Logger.h"
 
@@ -11,84 +13,139 @@ LeaderboardManager::LeaderboardManager() {
 }
 
 platform::Task<void> LeaderboardManager::Initialize(std::shared_ptr<ILeaderboardDataProvider> provider) {
-  if (provider) provider_ = provider;
-  if (!provider_) {
+  if (provider) _leaderboardDataProvider = std::move(provider);
+  if (!_leaderboardDataProvider) {
     platform::LogError(
         "LeaderboardManager::Initialize : Data provider not set. Call SetDataProvider before initializing.");
     co_return;
   }
-  if (initialized_) {
+  if (_isInitialized) {
     platform::LogWarning("LeaderboardManager::Initialize : Already initialized.");
     co_return;
   }
-  try {
-    if (auto rivals = co_await provider_->GetMockLeaderboardEntriesAsync()) rivals_ = std::move(*rivals);
-  } catch (const std::exception& error) {
-    platform::LogError("LeaderboardManager::Initialize : failed to read the rival rows: " + std::string(error.what()));
-  }
-  try {
-    if (auto own = co_await provider_->GetPlayerLeaderboardEntriesAsync()) _playerLeaderboardEntries = std::move(*own);
-  } catch (const std::exception& error) {
-    platform::LogError("LeaderboardManager::Initialize : failed to read the player's rows: " +
-                       std::string(error.what()));
-  }
-  initialized_ = true;
-  RebuildRows();
+  co_await FetchMockLeaderboardEntries();
+  co_await FetchPlayerLeaderboardEntries();
+  _isInitialized = true;
   OnLeaderboardUpdated.Invoke();
+}
+
+platform::Task<void> LeaderboardManager::FetchMockLeaderboardEntries() {
+  std::string failure;
+  try {
+    auto rivals = co_await _leaderboardDataProvider->GetMockLeaderboardEntriesAsync();
+    if (!rivals) {
+      failure = "Failed to fetch mock leaderboard entries";
+    } else if (!rivals->LeaderboardEntries) {
+      failure = "Failed to fetch mock leaderboard entries: no \"leaderboardEntries\" list";
+    } else {
+      _mockLeaderboardEntries = std::move(*rivals);
+    }
+  } catch (const std::exception& error) {
+    failure = error.what();
+  }
+  if (!failure.empty()) {
+    platform::LogError("LeaderboardManager::FetchLeaderboardEntries : Error fetching leaderboard entries: " + failure);
+    _mockLeaderboardEntries.LeaderboardEntries.emplace();
+  }
+}
+
+platform::Task<void> LeaderboardManager::FetchPlayerLeaderboardEntries() {
+  try {
+    auto own = co_await QyrPlayFabAPI::PlayerData::GetPlayerLeaderboardEntriesAsync();
+    _playerLeaderboardEntries = own ? std::move(*own) : PlayerLeaderboardEntries{};
+    if (!_playerLeaderboardEntries.LeaderboardEntriesMap) _playerLeaderboardEntries.LeaderboardEntriesMap.emplace();
+    stored_ = Map();
+    JoinLeaderboards();
+  } catch (const std::exception& error) {
+    platform::LogError("LeaderboardManager::FetchPlayerHighScores : Error fetching player high scores: " +
+                       std::string(error.what()));
+    _playerLeaderboardEntries.LeaderboardEntriesMap.emplace();
+  }
+}
+
+LeaderboardManager::EntriesMap& LeaderboardManager::Map() {
+  // Offers before the start-up read lands go into a map of their own rather than nowhere.
+  if (!_playerLeaderboardEntries.LeaderboardEntriesMap) _playerLeaderboardEntries.LeaderboardEntriesMap.emplace();
+  return *_playerLeaderboardEntries.LeaderboardEntriesMap;
+}
+
+void LeaderboardManager::JoinLeaderboards() {
+  _allLeaderboardEntries->clear();
+  auto merged = std::make_shared<LeaderboardEntries>();
+  if (_mockLeaderboardEntries.LeaderboardEntries) *merged = *_mockLeaderboardEntries.LeaderboardEntries;
+  for (const auto& [duoKey, entry] : Map()) merged->push_back(entry);
+  std::sort(merged->begin(), merged->end(), [](const auto& a, const auto& b) { return a.Score > b.Score; });
+  for (std::size_t i = 0; i < merged->size(); ++i) (*merged)[i].Rank = static_cast<int>(i) + 1;
+  _allLeaderboardEntries = std::move(merged);
+  ++_leaderboardVersion;
 }
 
 void LeaderboardManager::TryAddEntry(const std::string& duoKey, PlayerLeaderboardEntry newEntry) {
-  auto& map = _playerLeaderboardEntries.LeaderboardEntriesMap;
-  const auto* held = map.Find(duoKey);
-  if (held && held->Entry.Score >= newEntry.Entry.Score) return;
-  std::optional<PlayerLeaderboardEntry> previous;
-  if (held) previous = *held;
+  auto& map = Map();
+  if (const auto* held = map.Find(duoKey); held && held->Score >= newEntry.Score) return;
   map[duoKey] = std::move(newEntry);
-  Store(duoKey, std::move(previous));
+  latestOffer_[duoKey] = ++offers_;
+  StoreOffer(duoKey, offers_);
 }
 
-platform::FireAndForget LeaderboardManager::Store(std::string duoKey, std::optional<PlayerLeaderboardEntry> previous) {
+platform::FireAndForget LeaderboardManager::StoreOffer(std::string duoKey, std::uint64_t offer) {
+  const EntriesMap written = Map();
   bool stored = false;
   try {
-    stored = provider_ && co_await provider_->SetPlayerLeaderboardEntriesAsync(_playerLeaderboardEntries);
-  } catch (const std::exception&) {
-    stored = false;
+    stored = co_await UpdatePlayerLeaderboardEntries();
+  } catch (const std::exception& error) {
+    platform::LogError(error.what());
   }
   if (!stored) {
-    // The duo's earlier best stays: dropping it would lose it from the store at the next write.
-    auto& map = _playerLeaderboardEntries.LeaderboardEntriesMap;
-    if (previous) {
-      map[duoKey] = std::move(*previous);
+    if (*latestOffer_.Find(duoKey) != offer) co_return;
+    // The unsaved entry would otherwise be taken for the stored best, and the next write of any duo would
+    // carry it over whatever the store holds.
+    if (const auto* earlier = stored_.Find(duoKey)) {
+      Map()[duoKey] = *earlier;
     } else {
-      map.Erase(duoKey);
+      Map().Erase(duoKey);
     }
-    platform::LogError("LeaderboardManager::TryAddEntry : Failed to update player leaderboard entries");
     co_return;
   }
-  RebuildRows();
-  OnLeaderboardUpdated.Invoke();
+  if (offer > storedOffer_) {
+    storedOffer_ = offer;
+    stored_ = written;
+  }
+  // What this write stored stays, even where an earlier failure has put back a lower entry since.
+  auto& map = Map();
+  for (const auto& [key, entry] : written) {
+    if (const auto* held = map.Find(key); !held || held->Score < entry.Score) map[key] = entry;
+  }
+  JoinLeaderboards();
 }
 
-void LeaderboardManager::RebuildRows() {
-  rows_ = rivals_.entries;
-  for (const auto& [mate, entry] : _playerLeaderboardEntries.LeaderboardEntriesMap) {
-    LeaderboardEntry row = entry.Entry;
-    row.IsPlayerEntry = true;
-    rows_.push_back(row);
+platform::Task<bool> LeaderboardManager::UpdatePlayerLeaderboardEntries() {
+  const bool stored = co_await QyrPlayFabAPI::PlayerData::SetPlayerLeaderboardEntriesAsync(_playerLeaderboardEntries);
+  if (stored) OnLeaderboardUpdated.Invoke();
+  co_return stored;
+}
+
+std::optional<PlayerLeaderboardEntry> LeaderboardManager::TryGetBestScoreForDuo(const std::string& duoKey) const {
+  const auto& map = _playerLeaderboardEntries.LeaderboardEntriesMap;
+  if (!map) return std::nullopt;
+  const auto* held = map->Find(duoKey);
+  return held ? std::optional(*held) : std::nullopt;
+}
+
+int LeaderboardManager::GetBestScoreForPlayer() const {
+  int best = 0;
+  if (const auto& map = _playerLeaderboardEntries.LeaderboardEntriesMap) {
+    for (const auto& [duoKey, entry] : *map) best = std::max(best, entry.Score);
   }
-  std::stable_sort(rows_.begin(), rows_.end(), [](const auto& a, const auto& b) { return a.Score > b.Score; });
-  for (std::size_t i = 0; i < rows_.size(); ++i) rows_[i].Rank = static_cast<int>(i) + 1;
+  return best;
 }
 
 int LeaderboardManager::GetCurrentHighScore() const {
-  const auto& map = _playerLeaderboardEntries.LeaderboardEntriesMap;
   const PlayFabUserData& record = *UserDataManager::userData;
   if (record.shortId.empty()) return 0;
   if (record.pairedWith) {
-    const auto* held = map.Find(record.pairedWith->mateShortId);
-    return held ? held->Entry.Score : 0;
+    const auto held = TryGetBestScoreForDuo(record.pairedWith->mateShortId);
+    return held ? held->Score : 0;
   }
-  int best = 0;
-  for (const auto& [mate, entry] : map) best = std::max(best, entry.Entry.Score);
-  return best;
+  return GetBestScoreForPlayer();
 }

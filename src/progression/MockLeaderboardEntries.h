@@ -1,15 +1,16 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "progression/LeaderboardEntry.h"
 
-// Title data "mockLeaderboardEntries": the rival rows shown around the player's own.
+// Title data "mockLeaderboardEntries": the rival rows ranked with the player's own.
 struct MockLeaderboardEntries {
-  std::vector<LeaderboardEntry> entries;
+  std::optional<std::vector<LeaderboardEntry>> LeaderboardEntries;
 
   template <class V>
   void Members(V& v) {
-    v("leaderboardEntries", entries);
+    v("leaderboardEntries", LeaderboardEntries);
   }
 };

@@ -1,13 +1,14 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/json/OrderedMap.h"
 #include "progression/PlayerLeaderboardEntry.h"
 
-// Player data "playerLeaderboardEntries": the best entry per mate's short code.
+// Player data "playerLeaderboardEntries": the best entry per mate's short code (the duo key).
 struct PlayerLeaderboardEntries {
-  platform::OrderedMap<std::string, PlayerLeaderboardEntry> LeaderboardEntriesMap;
+  std::optional<platform::OrderedMap<std::string, PlayerLeaderboardEntry>> LeaderboardEntriesMap;
 
   template <class V>
   void Members(V& v) {

@@ -4,13 +4,14 @@
 #include "progression/LeaderboardEntry.h"
 
 // The player's best run with one mate, and when it was made (UTC).
-struct PlayerLeaderboardEntry {
+struct PlayerLeaderboardEntry : LeaderboardEntry {
   platform::DateTime Date;
-  LeaderboardEntry Entry;
+
+  PlayerLeaderboardEntry() { IsPlayerEntry = true; }
 
   template <class V>
   void Members(V& v) {
+    LeaderboardEntry::Members(v);
     v("date", Date);
-    v("entry", Entry);
   }
 };

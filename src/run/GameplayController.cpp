@@ -297,7 +297,7 @@ void GameplayController::StartGameplay() {
     if (_inTutorialMode) _tutorialManager->StartTutorial(isDriver, _isLocalPlayerRoomOwner);
   }
   _duoToBeatController->Init();
-  _duoToBeatController->GetSceneObject().SetActive(!_inTutorialMode);
+  _duoToBeatController->SetWidgetVisibility(!_inTutorialMode);
   CopyEnemiesCheats();
   _switchController->ResetSwitch(_isLocalPlayerRoomOwner);
   // A joining device starts paused, with the pause screen, so that both players resume together; so does a
@@ -648,7 +648,7 @@ void GameplayController::OnTutorialEnded() {
   _globalSpeedManager->OnTutorialEnded();
   PlayersManager::Instance().SetHasPlayedTutorial();
   UserDataManager::UserPlayedTutorial();
-  _duoToBeatController->GetSceneObject().SetActive(true);
+  _duoToBeatController->SetWidgetVisibility(true);
 }
 
 void GameplayController::OnCurrentSpeedUpdate(float speed) {

@@ -37,6 +37,7 @@
 #include "progression/GarageCarConfigs.h"
 #include "run/CutsceneIntroManager.h"
 #include "run/DuoToBeatController.h"
+#include "run/DuoToBeatWidgetHandler.h"
 #include "run/GameplayController.h"
 #include "run/GameplayRealtimeData.h"
 #include "run/GlobalSpeedManager.h"
@@ -166,6 +167,27 @@ Ref<CamerasController> BuildCameras(const Ref<SceneObject>& parent) {
   AddScreenShakes(root, *cameras);
   AddEventShakes(root, config);
   return cameras;
+}
+
+// The widget slides in from the left below the counters; its car pictures are the garage's icons.
+Ref<DuoToBeatController> BuildDuoToBeat(const Ref<SceneObject>& hud, std::shared_ptr<const GarageCarConfigs> cars) {
+  auto controller = SceneObject::Create("DuoToBeat", hud)->AddComponent<DuoToBeatController>();
+  auto widget = UiBuild::Placed("Widget", controller->GetSceneObjectRef(), {0.2f, 0.8f}, {420, 160});
+  auto handler = widget->AddComponent<DuoToBeatWidgetHandler>();
+  handler->_statementText = UiBuild::Label("StatementText", widget, {0.5f, 0.85f}, {420, 40}, "");
+  handler->_duoRankText = UiBuild::Label("RankText", widget, {0.1f, 0.45f}, {80, 60}, "");
+  handler->_duoNameText = UiBuild::Label("DuoNameText", widget, {0.6f, 0.55f}, {320, 50}, "");
+  handler->_duoScoreText = UiBuild::Label("ScoreText", widget, {0.6f, 0.2f}, {320, 40}, "");
+  handler->_carImage =
+      UiBuild::Placed("CarImage", widget, {0.25f, 0.45f}, {100, 60})->AddComponent<platform::ui::Image>();
+  for (const auto& car : cars->CarConfigs) {
+    UiBuild::Sprite(car.BlueIcon);
+    UiBuild::Sprite(car.PinkIcon);
+  }
+  controller->_widgetHandler = handler;
+  controller->_garageCarConfigs = std::move(cars);
+  widget->SetActive(false);
+  return controller;
 }
 
 }  // namespace
@@ -313,7 +335,7 @@ Ref<GameplayController> BuildRunObjects(const Ref<SceneObject>& parent, const Re
   };
   gameplay->_inGameUIController->_scoreText = counter("ScoreText", 0.5f);
   gameplay->_inGameUIController->_coinsText = counter("CoinsText", 0.15f);
-  gameplay->_duoToBeatController = SceneObject::Create("DuoToBeat", hud)->AddComponent<DuoToBeatController>();
+  gameplay->_duoToBeatController = BuildDuoToBeat(hud, gameplay->_garageCarConfigs);
 
   gameplay->_maximumTutoCoins = config._maximumTutoCoins;
   gameplay->_resumeTextDisplayedInSecondsMaxValue = config._resumeTextDisplayedInSecondsMaxValue;

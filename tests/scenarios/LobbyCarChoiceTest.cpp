@@ -112,7 +112,7 @@ TEST(LobbyCarChoiceTest, ACarPickedByTheGuestIsShownOnBothLobbiesUsedByTheRunAnd
     duo.WaitUntil([&] { return duo.Server().InspectPlayerData(id, "playerLeaderboardEntries").has_value(); },
                   "the score uploaded");
     const auto stored = platform::Json::parse(*duo.Server().InspectPlayerData(id, "playerLeaderboardEntries"));
-    EXPECT_EQ(stored["leaderboardEntries"][duo.Code(1 - device)]["entry"]["vehicleName"], "Car_01") << device;
+    EXPECT_EQ(stored["leaderboardEntries"][duo.Code(1 - device)]["vehicleName"], "Car_01") << device;
   }
 }
 
