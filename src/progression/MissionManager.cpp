@@ -272,12 +272,6 @@ std::optional<MissionDefinition> MissionManager::GetMissionDefinition(const std:
   return found->second;
 }
 
-std::optional<RewardDefinition> MissionManager::GetRewardForCurrentLevel() const {
-  const LevelDefinition* level = _playerProgression ? FindLevel(_playerProgression->CurrentLevel) : nullptr;
-  if (!level) return std::nullopt;
-  return level->Reward;
-}
-
 const LevelDefinition* MissionManager::FindLevel(int level) const {
   if (!_levelProgressionConfig) return nullptr;
   const auto& levels = _levelProgressionConfig->Levels;

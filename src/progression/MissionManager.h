@@ -43,7 +43,6 @@ class MissionManager : public Singleton<MissionManager> {
   // Absent when its read failed.
   const std::optional<PlayerProgression>& GetPlayerProgression() const;
   std::optional<MissionDefinition> GetMissionDefinition(const std::string& missionId) const;
-  std::optional<RewardDefinition> GetRewardForCurrentLevel() const;
 
   bool Initialized() const { return _isInitialized; }
   // Raised after an end-of-run update and after a saved level-up.
