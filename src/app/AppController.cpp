@@ -112,6 +112,7 @@ void AppController::ShowLobby() {
   _lobbyManager->Show(IsMateClientVersionMoreRecent());
   _screensManager->HideLoadingScreen();
   RewardManager::Instance().CheckForPendingReward();
+  MissionManager::Instance().ReloadAbsentRecords();
 }
 
 void AppController::Progress(float fill, const std::string& text) {

@@ -35,6 +35,7 @@
 #include "progression/LeaderboardManager.h"
 #include "progression/LeaderboardViewUIController.h"
 #include "progression/LobbyCarLoader.h"
+#include "progression/MissionManager.h"
 #include "progression/MissionsViewUIController.h"
 #include "progression/RewardManager.h"
 #include "progression/RewardScreen.h"
@@ -42,6 +43,11 @@
 using PairingResult = UserDataManager::PairingResultEnum;
 
 namespace {
+// The claim's result changes nothing here: the missions panel redraws from the progression's event.
+platform::FireAndForget LevelUpPlayer() {
+  co_await MissionManager::Instance().LevelUpPlayer();
+}
+
 // Callbacks kept by the screens and by class-level events hold the lobby weakly: the lobby holds those
 // screens, and a strong hold either way would keep both alive for ever.
 platform::Ref<LobbyManager> Lock(const std::weak_ptr<LobbyManager>& weak) {
@@ -564,7 +570,7 @@ platform::FireAndForget LobbyManager::ProcessCarPurchase(std::string carName) {
 }
 
 void LobbyManager::OnRewardCardClicked() {
-  platform::LogWarning("LobbyManager::OnRewardCardClicked : the missions' level-up is not available yet");
+  LevelUpPlayer();
 }
 
 void LobbyManager::OnRewardAvailable(const RewardData& reward) {

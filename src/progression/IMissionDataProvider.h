@@ -6,11 +6,12 @@
 #include "progression/LevelsConfiguration.h"
 #include "progression/PlayerProgression.h"
 
-// Where the mission owner reads and writes its records.
+// Where the mission owner reads and writes its records. A missing key reads as none; a backend or format
+// error faults the task.
 class IMissionDataProvider {
  public:
   virtual ~IMissionDataProvider() = default;
   virtual platform::Task<std::optional<LevelsConfiguration>> GetLevelsConfigurationAsync() = 0;
-  virtual platform::Task<std::optional<PlayerProgression>> GetPlayerProgressionAsync() = 0;
-  virtual platform::Task<bool> SetPlayerProgressionAsync(PlayerProgression progression) = 0;
+  virtual platform::Task<std::optional<PlayerProgression>> GetPlayerLevelProgressionAsync() = 0;
+  virtual platform::Task<bool> SetPlayerLevelProgressionAsync(PlayerProgression progression) = 0;
 };

@@ -1,15 +1,18 @@
 #pragma once
 
-#include "platform/json/JsonTypes.h"
+#include <vector>
 
-// Title data "levelDefinitionsLocalized": the levels and their missions, kept as the backend holds them.
+#include "progression/LevelDefinition.h"
+#include "progression/MissionDefinition.h"
+
+// Title data "levelDefinitionsLocalized": the levels and the missions they name.
 struct LevelsConfiguration {
-  platform::Json levels;
-  platform::Json missions;
+  std::vector<LevelDefinition> Levels;
+  std::vector<MissionDefinition> Missions;
 
   template <class V>
   void Members(V& v) {
-    v("levels", levels);
-    v("missions", missions);
+    v("levels", Levels);
+    v("missions", Missions);
   }
 };

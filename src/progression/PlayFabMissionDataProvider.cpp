@@ -6,10 +6,10 @@ platform::Task<std::optional<LevelsConfiguration>> PlayFabMissionDataProvider::G
   return QyrPlayFabAPI::TitleData::GetLevelsConfigurationAsync();
 }
 
-platform::Task<std::optional<PlayerProgression>> PlayFabMissionDataProvider::GetPlayerProgressionAsync() {
+platform::Task<std::optional<PlayerProgression>> PlayFabMissionDataProvider::GetPlayerLevelProgressionAsync() {
   return QyrPlayFabAPI::PlayerData::GetPlayerLevelProgressionAsync();
 }
 
-platform::Task<bool> PlayFabMissionDataProvider::SetPlayerProgressionAsync(PlayerProgression progression) {
+platform::Task<bool> PlayFabMissionDataProvider::SetPlayerLevelProgressionAsync(PlayerProgression progression) {
   return QyrPlayFabAPI::PlayerData::SetPlayerLevelProgressionAsync(progression);
 }

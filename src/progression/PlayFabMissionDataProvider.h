@@ -6,6 +6,6 @@
 class PlayFabMissionDataProvider : public IMissionDataProvider {
  public:
   platform::Task<std::optional<LevelsConfiguration>> GetLevelsConfigurationAsync() override;
-  platform::Task<std::optional<PlayerProgression>> GetPlayerProgressionAsync() override;
-  platform::Task<bool> SetPlayerProgressionAsync(PlayerProgression progression) override;
+  platform::Task<std::optional<PlayerProgression>> GetPlayerLevelProgressionAsync() override;
+  platform::Task<bool> SetPlayerLevelProgressionAsync(PlayerProgression progression) override;
 };

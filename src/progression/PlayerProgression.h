@@ -1,11 +1,18 @@
 #pragma once
 
-// The player's level progression, player data "playerLevelProgression".
+#include <vector>
+
+#include "progression/PlayerMissionProgression.h"
+
+// The player's level progression, player data "playerLevelProgression", written whole.
 struct PlayerProgression {
-  int currentLevel = 1;
+  int CurrentLevel = 1;
+  // The current level's missions in the level's order.
+  std::vector<PlayerMissionProgression> MissionProgressions;
 
   template <class V>
   void Members(V& v) {
-    v("currentLevel", currentLevel);
+    v("currentLevel", CurrentLevel);
+    v("missionProgressions", MissionProgressions);
   }
 };

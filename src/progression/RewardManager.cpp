@@ -1,6 +1,7 @@
 #include "progression/RewardManager.h"
 
 #include "platform/engine/DeviceLocal.h"
+#include "platform/engine/Logger.h"
 
 namespace {
 platform::DeviceLocal<platform::Event<const RewardData&>> rewardAvailable;
@@ -20,4 +21,8 @@ platform::Task<void> RewardManager::Initialize(std::shared_ptr<IRewardDataProvid
 
 void RewardManager::CheckForPendingReward() {
   if (pendingReward_ && OnRewardAvailable().HasListeners()) OnRewardAvailable().Invoke(*pendingReward_);
+}
+
+void RewardManager::AddRewardToQueue() {
+  platform::LogWarning("RewardManager::AddRewardToQueue : the reward chest is not available yet");
 }

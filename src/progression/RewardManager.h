@@ -17,6 +17,8 @@ class RewardManager : public Singleton<RewardManager> {
   platform::Task<void> Initialize(std::shared_ptr<IRewardDataProvider> provider);
   // Raises OnRewardAvailable with the pending chest when there is one and someone listens.
   void CheckForPendingReward();
+  // Queues a chest for a level-up; this form rolls none yet.
+  void AddRewardToQueue();
 
   const std::optional<RewardData>& PendingReward() const { return pendingReward_; }
 

@@ -49,9 +49,9 @@ TEST(QyrPlayFabAPITest, ValuesAreStoredInTheirFormsAndReadBack) {
   EXPECT_EQ(f.Run([] { return Api::GetPlayerPityProgressionAsync(); }), 7);
 
   PlayerProgression progression;
-  progression.currentLevel = 4;
+  progression.CurrentLevel = 4;
   EXPECT_TRUE(f.Run([&] { return Api::SetPlayerLevelProgressionAsync(progression); }));
-  EXPECT_EQ(f.Run([] { return Api::GetPlayerLevelProgressionAsync(); })->currentLevel, 4);
+  EXPECT_EQ(f.Run([] { return Api::GetPlayerLevelProgressionAsync(); })->CurrentLevel, 4);
   int successLines = 0;
   for (const auto& entry : f.Log(0).Entries())
     successLines += entry.message == "QyrPlayFabAPI.PlayerData::SetPlayerDataAsync : Successfully updated player data";

@@ -66,7 +66,8 @@ TEST(RunDeathReturnTest, ADeviceBackToADeadCarShowsItsDeathAndWritesItsResultsOn
       ASSERT_TRUE(duo.Car(device));
       EXPECT_EQ(Health(duo, device), 0) << "the dead car stays dead";
     }
-    EXPECT_EQ(duo.MissionAmount(row.away, "EarnCoin"), row.afterResults ? std::nullopt : std::optional<int>(6));
+    ASSERT_TRUE(duo.StoredMission(row.away, "mission_001"));
+    EXPECT_EQ(duo.StoredMission(row.away, "mission_001")->ObjectiveProgress, 6) << "the run's coins counted once";
   }
 }
 

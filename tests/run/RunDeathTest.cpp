@@ -44,7 +44,7 @@ void EndRun(EndDuo& duo, int ownerCoins, int guestCoins, int robots, int bosses,
 }
 
 // Each device shows its own death screen after half a second of real time, credits its own player's coins
-// once, ranks the duo's score and records the run's amounts; the room owner alone sends "Defeat". Each player
+// once, ranks the duo's score and stores its mission progress; the room owner alone sends "Defeat". Each player
 // then goes back to the lobby alone.
 TEST(RunDeathTest, EachDeviceWritesItsPlayersResultsOnceAndReturnsAlone) {
   EndDuo duo;
@@ -73,11 +73,11 @@ TEST(RunDeathTest, EachDeviceWritesItsPlayersResultsOnceAndReturnsAlone) {
     ASSERT_TRUE(stored);
     EXPECT_NE(stored->find("1234"), std::string::npos) << *stored;
     EXPECT_NE(stored->find(duo.Code(1 - device)), std::string::npos) << "keyed by the mate's code";
-    EXPECT_EQ(duo.MissionAmount(device, "EarnScore"), 1234);
-    EXPECT_EQ(duo.MissionAmount(device, "EarnCoin"), 25);
-    EXPECT_EQ(duo.MissionAmount(device, "KillRobot"), 3);
-    EXPECT_EQ(duo.MissionAmount(device, "KillBoss"), 1);
-    EXPECT_EQ(duo.MissionAmount(device, "KillPinata"), 0);
+    // Level 1's missions: 150 coins, 20 robots, 1 boss.
+    ASSERT_TRUE(duo.StoredMission(device, "mission_001"));
+    EXPECT_EQ(duo.StoredMission(device, "mission_001")->ObjectiveProgress, 25);
+    EXPECT_EQ(duo.StoredMission(device, "mission_002")->ObjectiveProgress, 3);
+    EXPECT_TRUE(duo.StoredMission(device, "mission_003")->MissionCompleted);
   }
 
   duo.ReturnToLobby(GUEST);
@@ -114,8 +114,9 @@ TEST(RunDeathTest, NoCoinsSkipTheCreditAndAFailedCreditSkipsNothingElse) {
     duo.StepFor(1);
     EXPECT_EQ(duo.CallsBy(OWNER, "ExecuteFunction", "AddSoftCurrency"), row.coins > 0 ? 1 : 0);
     EXPECT_EQ(duo.SoftCurrency(OWNER), before);
-    EXPECT_EQ(duo.MissionAmount(OWNER, "EarnCoin"), row.coins > 0 ? std::optional<int>(row.coins) : std::nullopt);
-    EXPECT_EQ(duo.MissionAmount(OWNER, "KillRobot"), 2);
+    ASSERT_TRUE(duo.StoredMission(OWNER, "mission_001"));
+    EXPECT_EQ(duo.StoredMission(OWNER, "mission_001")->ObjectiveProgress, row.coins);
+    EXPECT_EQ(duo.StoredMission(OWNER, "mission_002")->ObjectiveProgress, 2);
     EXPECT_GT(duo.CallsBy(OWNER, "GetInventoryItems"), refreshes) << "the inventory is refreshed all the same";
     EXPECT_TRUE(duo.DeathShown(OWNER));
   }
@@ -139,7 +140,7 @@ TEST(RunDeathTest, ATutorialDeathRestartsTheRunOncePerDeviceWithOneCar) {
     EXPECT_FALSE(duo.DeathShown(device));
     EXPECT_EQ(CarsInRoom(duo, device), 1);
     EXPECT_FALSE(duo.Car(device)->IsDead());
-    EXPECT_EQ(duo.MissionAmount(device, "EarnScore"), std::nullopt) << "a tutorial death writes no results";
+    EXPECT_FALSE(duo.StoredMission(device, "mission_001")) << "a tutorial death writes no results";
   }
 }
 

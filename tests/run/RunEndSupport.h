@@ -6,7 +6,8 @@
 
 #include "combat/CarHealth.h"
 #include "platform/engine/Time.h"
-#include "progression/MissionManager.h"
+#include "platform/json/Json.h"
+#include "progression/PlayerProgression.h"
 #include "run/DeathScreen.h"
 #include "run/PauseScreen.h"
 #include "run/RunDuoSupport.h"
@@ -82,8 +83,13 @@ struct EndDuo : RunDuo {
     return !Run(device)->Running() && State(device) == QyrPlayerStateEnum::InLobbyNotReady &&
            Player(device).IsVisible(lobby::testing::LOBBY_TAB);
   }
-  std::optional<int> MissionAmount(int device, const std::string& objective) {
-    return On(device, [&] { return MissionManager::Instance().RunAmount(objective); });
+  // The player's stored progress of a current mission; none when nothing is stored or the mission isn't current.
+  std::optional<PlayerMissionProgression> StoredMission(int device, const std::string& missionId) {
+    const auto stored = Server().InspectPlayerData(Id(device), "playerLevelProgression");
+    if (!stored) return std::nullopt;
+    for (const auto& mission : platform::FromJsonText<PlayerProgression>(*stored).MissionProgressions)
+      if (mission.UniqueMissionId == missionId) return mission;
+    return std::nullopt;
   }
   // The backend calls this device's player made under that name (cloud functions by their function's name).
   int CallsBy(int device, const std::string& call, const std::string& function = {}) {

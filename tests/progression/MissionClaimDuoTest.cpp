@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "online/LobbyScreenManager.h"
+#include "platform/backend/BackendTestControls.h"
+#include "progression/MissionManager.h"
+#include "run/RunEndSupport.h"
+
+namespace run::testing {
+namespace {
+
+constexpr int OWNER = EndDuo::OWNER;
+constexpr const char* REWARD_CARD = "AppRoot/Lobby/LobbyScreen/LobbyCanvas/MissionTab/RewardCard";
+
+// A run that completes level 1's three missions (150 coins, 20 robots, 1 boss) for the room owner.
+void CompleteLevelOne(EndDuo& duo) {
+  duo.On(OWNER, [&] { duo.Shared(OWNER).AddCurrentGameCoin(150); });
+  duo.On(EndDuo::GUEST, [&] {
+    duo.Shared(EndDuo::GUEST).AddCurrentGameRobotKillCount(20);
+    duo.Shared(EndDuo::GUEST).AddCurrentGameBossKillCount(1);
+  });
+  duo.StepFor(0.3);
+  duo.KillCar();
+  duo.StepFor(1);
+  duo.ReturnToLobby(OWNER);
+  duo.WaitFor([&] { return duo.BackInLobby(OWNER); }, "the owner in the lobby", 10);
+}
+
+int StoredLevel(EndDuo& duo) {
+  const auto stored = duo.Server().InspectPlayerData(duo.Id(OWNER), "playerLevelProgression");
+  return stored ? platform::FromJsonText<PlayerProgression>(*stored).CurrentLevel : 0;
+}
+
+// The reward card of a complete level moves the player to level 2 with its missions at 0; when the save is
+// refused the player stays on level 1 and can claim again.
+TEST(MissionClaimDuoTest, TheRewardCardClaimsACompleteLevel) {
+  EndDuo duo;
+  CompleteLevelOne(duo);
+  for (const char* id : {"mission_001", "mission_002", "mission_003"}) {
+    ASSERT_TRUE(duo.StoredMission(OWNER, id)) << id;
+    EXPECT_TRUE(duo.StoredMission(OWNER, id)->MissionCompleted) << id;
+  }
+  duo.On(OWNER, [&] { duo.Lobby(OWNER)._lobbyScreenManager->SwitchScreenTo(LobbyScreenType::Mission); });
+  duo.harness->StepFrames(2);
+
+  platform::backend::InjectedFailure refused;
+  refused.call = "UpdateUserData";
+  refused.dataKey = "playerLevelProgression";
+  refused.times = 1;
+  duo.Server().InjectFailure(refused);
+  ASSERT_TRUE(duo.Player(OWNER).Tap(REWARD_CARD));
+  duo.StepFor(1);
+  EXPECT_EQ(StoredLevel(duo), 1);
+
+  ASSERT_TRUE(duo.Player(OWNER).Tap(REWARD_CARD));
+  duo.StepFor(1);
+  EXPECT_EQ(StoredLevel(duo), 2);
+  ASSERT_TRUE(duo.StoredMission(OWNER, "mission_004"));
+  EXPECT_EQ(duo.StoredMission(OWNER, "mission_004")->ObjectiveProgress, 0);
+  EXPECT_EQ(duo.On(OWNER, [] { return MissionManager::Instance().GetPlayerProgression()->CurrentLevel; }), 2);
+}
+
+// A device whose progression read fails keeps no progression: the run it ends stores nothing over the
+// player's record, and its return to the lobby reads the record again.
+TEST(MissionClaimDuoTest, AFailedProgressionReadStoresNothingAndIsReadAgainInTheLobby) {
+  constexpr int GUEST = EndDuo::GUEST;
+  EndDuo duo;
+  const std::string record =
+      R"({"currentLevel":2,"missionProgressions":[{"uniqueMissionId":"mission_004","missionCompleted":false,)"
+      R"("objectiveProgress":7},{"uniqueMissionId":"mission_005","missionCompleted":false,"objectiveProgress":0},)"
+      R"({"uniqueMissionId":"mission_006","missionCompleted":false,"objectiveProgress":0}]})";
+  duo.Server().StoreRawPlayerData(duo.Id(GUEST), "playerLevelProgression", record);
+  platform::backend::InjectedFailure refused;
+  refused.call = "GetUserData";
+  refused.dataKey = "playerLevelProgression";
+  duo.Server().InjectFailure(refused);
+  duo.On(GUEST, [&] {
+    duo.Shared(GUEST).AddCurrentGameCoin(3);
+    duo.Shared(GUEST).AddCurrentGameRobotKillCount(5);
+  });
+  duo.StepFor(0.3);
+
+  duo.harness->RestartDevice(GUEST);
+  duo.KillCar();
+  duo.StepFor(1);
+  duo.Start({GUEST});
+  duo.WaitFor([&] { return duo.Run(GUEST) && duo.DeathShown(GUEST); }, "the guest's death screen", 40);
+  duo.StepFor(1);
+  ASSERT_EQ(duo.CallsBy(GUEST, "ExecuteFunction", "AddSoftCurrency"), 1) << "the guest wrote its results";
+  EXPECT_FALSE(duo.On(GUEST, [] { return MissionManager::Instance().GetPlayerProgression().has_value(); }));
+  EXPECT_EQ(duo.Server().InspectPlayerData(duo.Id(GUEST), "playerLevelProgression"), record);
+
+  duo.Server().ClearInjectedFailures();
+  duo.ReturnToLobby(GUEST);
+  duo.WaitFor([&] { return duo.BackInLobby(GUEST); }, "the guest in the lobby", 10);
+  duo.StepFor(1);
+  EXPECT_EQ(duo.On(GUEST, [] { return MissionManager::Instance().GetPlayerProgression()->CurrentLevel; }), 2);
+}
+
+}  // namespace
+}  // namespace run::testing
