@@ -6,6 +6,8 @@
 #include "online/PairingResultEnum.h"
 #include "platform/backend/BackendServer.h"
 #include "platform/backend/RequestFields.h"
+#include "platform/json/Json.h"
+#include "progression/RewardData.h"
 
 namespace cloud {
 
@@ -20,6 +22,8 @@ using platform::backend::RequestFields;
 namespace {
 
 constexpr const char* CLIENT_VERSION_KEY = "ClientVersionNumber";
+constexpr const char* REWARD_QUEUE_KEY = "playerRewardQueue";
+constexpr const char* REWARD_PITY_KEY = "playerRewardPityProgression";
 constexpr std::int64_t MAX_STALE_IN_APP_RATING = 1000;
 constexpr double DAY = 24 * 3600;
 // For texts whose length is judged by the rule that reads them, not by the reader.
@@ -184,24 +188,28 @@ std::optional<Json> ClaimFriendsReward(FunctionContext& context) {
   return Json{{"granted", true}, {"itemId", RewardItemId(context)}};
 }
 
-// The amount of a currency grant: a whole number from 1 to the per-call cap.
+// A grant amount: a whole number from 1 to the per-call cap.
+std::int64_t CheckedGrantAmount(const Json& value, const std::string& member, const CurrencyCaps& caps) {
+  auto refuse = [&] {
+    return BackendCallError(BackendErrorCode::InvalidCurrencyAmount,
+                            member + " must be a whole number from 1 to " + std::to_string(caps.maxGrantPerCall));
+  };
+  if (!value.is_number()) throw refuse();
+  double amount = value.get<double>();
+  if (std::floor(amount) != amount || amount < 1 || amount > static_cast<double>(caps.maxGrantPerCall)) throw refuse();
+  return static_cast<std::int64_t>(amount);
+}
+
+// The amount of a currency grant named in the parameter.
 std::int64_t GrantAmount(FunctionContext& context, const char* member, const CurrencyCaps& caps) {
   const Json& parameter = RequireParameter(context);
   const Json* found = RequestFields::Member(parameter, member);
   if (!found) throw BackendCallError::Invalid(member, "is required");
-  auto refuse = [&] {
-    return BackendCallError(
-        BackendErrorCode::InvalidCurrencyAmount,
-        std::string(member) + " must be a whole number from 1 to " + std::to_string(caps.maxGrantPerCall));
-  };
-  if (!found->is_number()) throw refuse();
-  double value = found->get<double>();
-  if (std::floor(value) != value || value < 1 || value > static_cast<double>(caps.maxGrantPerCall)) throw refuse();
-  return static_cast<std::int64_t>(value);
+  return CheckedGrantAmount(*found, member, caps);
 }
 
-Json GrantCurrency(FunctionContext& context, const char* member, const char* currency, const CurrencyCaps& caps) {
-  std::int64_t amount = GrantAmount(context, member, caps);
+// Grants within the per-day cap and the balance ceiling; returns the new balance.
+std::int64_t Grant(FunctionContext& context, std::int64_t amount, const char* currency, const CurrencyCaps& caps) {
   auto item = context.Data().CatalogItemByFriendlyId(currency);
   if (!item) throw BackendCallError(BackendErrorCode::ItemNotFound, std::string(currency) + " is not in the catalog");
   const std::string& player = context.CallerId();
@@ -210,7 +218,11 @@ Json GrantCurrency(FunctionContext& context, const char* member, const char* cur
                            "at most " + std::to_string(caps.maxGrantPerDay) + " a day");
   std::int64_t balance = context.Data().Grant(player, item->id, amount);
   context.Data().RecordGrant(player, item->id, amount, context.Now());
-  return Json{{"balance", balance}};
+  return balance;
+}
+
+Json GrantCurrency(FunctionContext& context, const char* member, const char* currency, const CurrencyCaps& caps) {
+  return Json{{"balance", Grant(context, GrantAmount(context, member, caps), currency, caps)}};
 }
 
 std::optional<Json> AddSoftCurrency(FunctionContext& context) {
@@ -228,6 +240,32 @@ std::optional<Json> GameFinished(FunctionContext& context) {
   return Json::object();
 }
 
+// The stored chest, credited, its pity count stored and the queue cleared in one transaction, so a
+// lost answer or a second call cannot credit it twice. Only soft currency is credited.
+std::optional<Json> RedeemPendingReward(FunctionContext& context) {
+  const std::string& player = context.CallerId();
+  std::optional<RewardData> chest;
+  if (auto stored = context.Data().PlayerDataValue(player, REWARD_QUEUE_KEY)) {
+    try {
+      chest = platform::FromJsonText<std::optional<RewardData>>(*stored);
+    } catch (const std::exception& error) {
+      throw BackendCallError::Invalid(REWARD_QUEUE_KEY, std::string("holds no readable chest: ") + error.what());
+    }
+  }
+  if (!chest) return Json{{"reward", nullptr}};
+  if (!chest->HasAllResults()) throw BackendCallError::Invalid(REWARD_QUEUE_KEY, "the chest must hold four results");
+  Json answer{{"reward", platform::ToJson(*chest)}};
+  // A chest of no coins has nothing to credit but is still redeemed.
+  if (chest->_rewardType == RewardContentType::SoftCurrency && chest->_rewardQuantity > 0) {
+    const auto& caps = context.Config().softCurrency;
+    std::int64_t amount = CheckedGrantAmount(Json(chest->_rewardQuantity), "_rewardQuantity", caps);
+    answer["balance"] = Grant(context, amount, "Soft Currency", caps);
+  }
+  context.Data().StoreRawPlayerData(player, REWARD_PITY_KEY, std::to_string(chest->_newPityProgression), context.Now());
+  context.Data().StoreRawPlayerData(player, REWARD_QUEUE_KEY, "null", context.Now());
+  return answer;
+}
+
 }  // namespace
 
 void RegisterCloudFunctions(platform::backend::BackendServer& server) {
@@ -243,6 +281,7 @@ void RegisterCloudFunctions(platform::backend::BackendServer& server) {
   server.RegisterFunction("AddSoftCurrency", AddSoftCurrency);
   server.RegisterFunction("AddHardCurrency", AddHardCurrency);
   server.RegisterFunction("GameFinished", GameFinished);
+  server.RegisterFunction("RedeemPendingReward", RedeemPendingReward);
 }
 
 }  // namespace cloud

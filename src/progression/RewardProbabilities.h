@@ -1,11 +1,17 @@
 #pragma once
 
-#include "platform/json/JsonTypes.h"
+#include "app/common/RewardQuality.h"
+#include "platform/json/OrderedMap.h"
+#include "progression/QualityUpgradeMatrix.h"
+#include "progression/RewardContentProbabilities.h"
 
-// Title data "rewardProbabilities": the chest odds, kept as the backend holds them.
+// The tables a chest roll reads (title data "rewardProbabilities"); the order of every map is the
+// order the roll walks it in.
 struct RewardProbabilities {
-  platform::Json QualityUpgradeMatrices;
-  platform::Json ContentMatrices;
+  platform::OrderedMap<RewardQuality, QualityUpgradeMatrix> QualityUpgradeMatrices;
+  platform::OrderedMap<RewardQuality, RewardContentProbabilities> ContentMatrices;
+
+  bool operator==(const RewardProbabilities&) const = default;
 
   template <class V>
   void Members(V& v) {

@@ -338,5 +338,66 @@ TEST(CloudCurrency, DailyAndBalanceCapsAndHardCurrencySwitch) {
   EXPECT_EQ(g.server->InspectBalance(b.id, "Hard Currency"), 500);
 }
 
+TEST(CloudRedeemPendingReward, CreditsTheStoredChestOnceStoresItsPityAndClearsIt) {
+  struct Case {
+    const char* what;
+    std::optional<std::string> stored;
+    std::int64_t coins;
+    const char* pity;
+    bool redeemed;
+  };
+  const std::string coins = R"({"_rewardType":"SoftCurrency","_rewardResults":["Common","Rare","Rare","Epic"],)"
+                            R"("_rewardQuantity":150,"_newPityProgression":0})";
+  const std::string sticker = R"({"_rewardType":"Sticker","_rewardResults":["Common","Common","Common","Common"],)"
+                              R"("_rewardQuantity":2,"_newPityProgression":7})";
+  const Case cases[] = {
+      {"no chest ever stored", std::nullopt, 0, "3", false},
+      {"the queue holds null", "null", 0, "3", false},
+      {"a chest of coins", coins, 150, "0", true},
+      {"a chest of stickers credits nothing", sticker, 0, "7", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CloudFixture f;
+    Player a = f.NewPlayer("a");
+    f.server->StoreRawPlayerData(a.id, "playerRewardPityProgression", "3");
+    if (c.stored) f.server->StoreRawPlayerData(a.id, "playerRewardQueue", *c.stored);
+    Json result = f.Result(a, "RedeemPendingReward");
+    EXPECT_EQ(result["reward"].is_null(), !c.redeemed);
+    if (c.redeemed) EXPECT_EQ(result["reward"].dump(), *c.stored);
+    EXPECT_EQ(f.server->InspectBalance(a.id, "Soft Currency"), c.coins);
+    EXPECT_EQ(f.server->InspectPlayerData(a.id, "playerRewardPityProgression"), c.pity);
+    if (c.redeemed) EXPECT_EQ(f.server->InspectPlayerData(a.id, "playerRewardQueue"), "null");
+
+    EXPECT_TRUE(f.Result(a, "RedeemPendingReward")["reward"].is_null()) << "a second call redeems nothing";
+    EXPECT_EQ(f.server->InspectBalance(a.id, "Soft Currency"), c.coins);
+  }
+}
+
+TEST(CloudRedeemPendingReward, ARefusedCreditLeavesTheChestStored) {
+  struct Case {
+    const char* what;
+    std::string stored;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"beyond the per-call cap",
+       R"({"_rewardType":"SoftCurrency","_rewardResults":["Common","Common","Common","Common"],)"
+       R"("_rewardQuantity":5001,"_newPityProgression":4})",
+       "InvalidCurrencyAmount"},
+      {"an unreadable chest", R"({"_rewardType":"Gold"})", "InvalidParams"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CloudFixture f;
+    Player a = f.NewPlayer("a");
+    f.server->StoreRawPlayerData(a.id, "playerRewardQueue", c.stored);
+    EXPECT_EQ(f.Refusal(a, "RedeemPendingReward"), c.error);
+    EXPECT_EQ(f.server->InspectPlayerData(a.id, "playerRewardQueue"), c.stored);
+    EXPECT_FALSE(f.server->InspectPlayerData(a.id, "playerRewardPityProgression").has_value());
+    EXPECT_EQ(f.server->InspectBalance(a.id, "Soft Currency"), 0);
+  }
+}
+
 }  // namespace
 }  // namespace cloud
