@@ -230,6 +230,33 @@ TEST(LobbyCarChoiceTest, OneCoinShortTheBuyButtonIsDimmedAndAtThePriceItBuysTheC
   EXPECT_EQ(StoredCar(duo, 0), "Car_02");
 }
 
+// Bought at exactly its price by the guest, the car is selected on both lobbies and driven in the run.
+TEST(LobbyCarChoiceTest, ACarBoughtAtItsPriceIsSelectedForBothLobbiesAndTheRun) {
+  LobbyDuo duo(2);
+  duo.PairByCode(1, 0);
+  duo.On(0, [&] { duo.Lobby(0)._screensManager->HideAllScreens(); });
+  Garage guest{duo, 1};
+  guest.Grant(1500);
+  guest.Open();
+  guest.View("Car_02");
+  ASSERT_TRUE(duo.Player(1).Tap(SELECT_BUTTON));
+  guest.WaitForPurchaseEnd();
+  EXPECT_EQ(guest.Form(), SelectCarButton::Form::Owned);
+  EXPECT_EQ(duo.Server().InspectBalance(duo.Id(1), "Soft Currency"), 0);
+  EXPECT_TRUE(duo.Server().InspectHasStack(duo.Id(1), "Car_02"));
+  ASSERT_TRUE(duo.Player(1).Tap(SELECT_BUTTON));
+  duo.harness->StepFor(0.5);
+  for (int device = 0; device < 2; ++device) EXPECT_EQ(ShownCar(duo, device), "Car_02") << device;
+  EXPECT_EQ(StoredCar(duo, 1), "Car_02");
+
+  ASSERT_TRUE(duo.Player(0).Tap(MAIN_BUTTON));
+  duo.harness->StepFor(0.3);
+  ASSERT_TRUE(duo.Player(1).Tap(MAIN_BUTTON));
+  duo.WaitUntil([&] { return duo.Running(0) && duo.Running(1); }, "both runs started");
+  EXPECT_EQ(duo.Players(0).GetLocalPlayerSelectedCar(), "Car_02");
+  EXPECT_EQ(duo.Players(1).GetMateSelectedCar(), "Car_02");
+}
+
 TEST(LobbyCarChoiceTest, ARefusedPurchaseSaysSoAndGivesTheButtonsBack) {
   GarageDevice duo;
   duo.garage.Grant(1500);
