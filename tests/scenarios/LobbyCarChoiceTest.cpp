@@ -203,6 +203,20 @@ TEST(LobbyCarChoiceTest, AFirstStartShowsTheOwnedBuyableAndHiddenLooks) {
   }
 }
 
+TEST(LobbyCarChoiceTest, AnUnknownCarNameIsLoggedAndChangesNothing) {
+  GarageDevice duo;
+  duo.garage.View("Car_02");
+  duo.garage.View("Car_99");
+  duo.On(0, [&] { duo.Lobby(0)._garageCarPickerController->RefreshCarState("Car_99", GarageCarState::Owned); });
+  EXPECT_EQ(
+      duo.On(0,
+             [&] { return duo.Lobby(0)._garageCarPickerController->GetSelectedCarModel()->garageCarConfig.CarName; }),
+      "Car_02");
+  EXPECT_EQ(duo.garage.Form(), SelectCarButton::Form::Buy);
+  EXPECT_TRUE(duo.Log(0).Contains(platform::LogType::Error,
+                                  "GarageCarPickerController::FindCarByName - Car with name Car_99 not found"));
+}
+
 TEST(LobbyCarChoiceTest, OneCoinShortTheBuyButtonIsDimmedAndAtThePriceItBuysTheCar) {
   GarageDevice duo;
   duo.garage.Grant(1499);
