@@ -555,11 +555,7 @@ platform::FireAndForget LobbyManager::ProcessCarPurchase(std::string carName) {
     if (_garageCarPickerController) _garageCarPickerController->RefreshCarState(carName, GarageCarState::Owned);
     if (_garageViewUIController && _garageViewUIController->selectCarButton) {
       auto& button = *_garageViewUIController->selectCarButton;
-      if (!button.initialized) {
-        button.Init([weak = Weak()] {
-          if (auto lobby = Lock(weak)) lobby->OnSelectCarButtonClicked();
-        });
-      }
+      if (!button.initialized) button.Init();
       button.SetupSelectButtonForOwned();
     }
   } else {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "app/common/GarageCarState.h"
 #include "progression/CostModel.h"
 #include "progression/GarageCarConfig.h"
@@ -7,6 +9,6 @@
 // The garage's model of one car.
 struct GarageCar {
   GarageCarState CurrentGarageCarState = GarageCarState::Hidden;
-  CostModel Cost;
+  std::optional<CostModel> Cost;
   GarageCarConfig garageCarConfig;
 };

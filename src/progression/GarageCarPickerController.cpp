@@ -1,5 +1,7 @@
 #include "progression/GarageCarPickerController.h"
 
+#include <stdexcept>
+
 #include "platform/engine/Logger.h"
 #include "progression/InventoryManager.h"
 
@@ -25,11 +27,26 @@ void GarageCarPickerController::RefreshCars() {
   for (const auto& config : _carConfigs->CarConfigs) {
     GarageCar car;
     car.garageCarConfig = config;
-    car.CurrentGarageCarState =
-        inventory.DoesPlayerOwnItem(config.CarName) ? GarageCarState::Owned : GarageCarState::Discovered;
+    // The player's level plays no part: a car with an unlock level stays hidden until it is owned.
+    if (inventory.DoesPlayerOwnItem(config.CarName)) {
+      // An owned car shows no price; the first car's free price would only log the zero-price error.
+      car.CurrentGarageCarState = GarageCarState::Owned;
+      _cars.push_back(std::move(car));
+      continue;
+    }
+    car.CurrentGarageCarState = config.UnlockLevel <= 0 ? GarageCarState::Discovered : GarageCarState::Hidden;
+    // A price in an item that is no currency ends the rebuild here rather than the inventory refresh
+    // that raised it (the run's end awaits that refresh).
+    try {
+      car.Cost = inventory.GetItemCost(config.CarName);
+    } catch (const std::out_of_range& error) {
+      platform::LogError("GarageCarPickerController::RefreshCars : " + std::string(error.what()));
+      break;
+    }
     _cars.push_back(std::move(car));
   }
-  if (!_currentCarView && !_cars.empty()) _currentCarView = _cars.front().garageCarConfig.CarName;
+  if (_cars.empty()) return;
+  if (!_currentCarView || !FindCar(*_currentCarView)) _currentCarView = _cars.front().garageCarConfig.CarName;
 }
 
 GarageCar* GarageCarPickerController::FindCar(const std::string& carName) {
@@ -37,6 +54,13 @@ GarageCar* GarageCarPickerController::FindCar(const std::string& carName) {
     if (car.garageCarConfig.CarName == carName) return &car;
   }
   return nullptr;
+}
+
+GarageCar* GarageCarPickerController::FindCarByName(const std::string& carName) {
+  GarageCar* car = FindCar(carName);
+  if (car == nullptr)
+    platform::LogError("GarageCarPickerController::FindCarByName - Car with name " + carName + " not found");
+  return car;
 }
 
 GarageCar* GarageCarPickerController::GetSelectedCarModel() {
@@ -54,11 +78,11 @@ GarageCar* GarageCarPickerController::GetSelectedCarModel() {
 }
 
 void GarageCarPickerController::RefreshCarState(const std::string& carName, GarageCarState state) {
-  if (GarageCar* car = FindCar(carName)) car->CurrentGarageCarState = state;
+  if (GarageCar* car = FindCarByName(carName)) car->CurrentGarageCarState = state;
 }
 
 void GarageCarPickerController::SelectCarByName(const std::string& carName) {
-  if (FindCar(carName) == nullptr) return;
+  if (FindCarByName(carName) == nullptr) return;
   _currentCarView = carName;
   OnUpdateGarageCarViewedEvent.Invoke(carName);
 }

@@ -26,7 +26,7 @@ class GarageCarPickerController : public platform::Component {
   // The viewed car's model; none, with an error log, when there is none.
   GarageCar* GetSelectedCarModel();
   void RefreshCarState(const std::string& carName, GarageCarState state);
-  // Makes that car the viewed one; nothing when no car has the name.
+  // Makes that car the viewed one; an unknown name is logged and does nothing.
   void SelectCarByName(const std::string& carName);
   void UpdateGarageCarColors(bool isLocalPlayerDriver, PlayerColor localPlayerColor);
 
@@ -37,6 +37,8 @@ class GarageCarPickerController : public platform::Component {
  private:
   void RefreshCars();
   GarageCar* FindCar(const std::string& carName);
+  // FindCar that logs a name no car carries.
+  GarageCar* FindCarByName(const std::string& carName);
 
   std::shared_ptr<const GarageCarConfigs> _carConfigs;
   std::vector<GarageCar> _cars;

@@ -15,7 +15,8 @@ class GarageViewUIController : public platform::Component {
   platform::Event<> OnBackToLobbyButtonClicked;
   platform::Event<> OnSelectCarButtonClicked;
 
-  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void EnterWaitingForPurchaseMode() { SetWaiting(true); }
   void ExitWaitingForPurchaseMode() { SetWaiting(false); }
   bool IsWaitingForPurchase() const { return _waiting; }
@@ -23,6 +24,7 @@ class GarageViewUIController : public platform::Component {
  private:
   void SetWaiting(bool waiting);
   void RaiseBack() { OnBackToLobbyButtonClicked.Invoke(); }
+  void RaiseSelect() { OnSelectCarButtonClicked.Invoke(); }
 
   bool _waiting = false;
 };

@@ -1,49 +1,85 @@
 #include "progression/SelectCarButton.h"
 
+#include "app/common/StringExtensionMethods.h"
 #include "app/common/Utils.h"
+#include "platform/engine/Logger.h"
+#include "platform/json/EnumNames.h"
+#include "progression/InventoryManager.h"
 
-void SelectCarButton::Init(std::function<void()> onClicked) {
+void SelectCarButton::Init() {
   if (initialized) return;
   initialized = true;
-  _onClicked = std::move(onClicked);
-  if (_button) {
-    _button->onClick.AddListener([this] {
-      if (_onClicked) _onClicked();
-    });
-  }
+  _button = GetComponent<platform::ui::Button>();
+  _canvasGroup = GetComponent<platform::ui::CanvasGroup>();
+  if (_button) _button->onClick.AddListener(this, &SelectCarButton::RaiseClick);
 }
 
-void SelectCarButton::Refresh(GarageCarState state, const CostModel& cost, int unlockLevel) {
+void SelectCarButton::Refresh(GarageCarState state, const std::optional<CostModel>& cost, int unlockLevel) {
+  if (!initialized) Init();
   switch (state) {
-    case GarageCarState::Hidden:
-      _form = Form::Hidden;
-      if (_button) _button->SetInteractable(false);
-      if (_label)
-        _label->SetText(Utils::GetTranslationText("garage_unlock_level", true, "Level") + " " +
-                        std::to_string(unlockLevel));
-      break;
-    case GarageCarState::Discovered:
-      _form = Form::Buy;
-      if (_button) _button->SetInteractable(true);
-      if (_label) _label->SetText(std::to_string(cost.amount));
-      break;
+    case GarageCarState::Hidden: UpdateUIForHiddenCar(unlockLevel); break;
+    case GarageCarState::Discovered: UpdateUIForUnownedCar(cost); break;
     case GarageCarState::Owned: SetupSelectButtonForOwned(); break;
   }
 }
 
-void SelectCarButton::SetupSelectButtonForOwned() {
-  _form = Form::Owned;
-  if (_button) _button->SetInteractable(true);
-  if (_label) _label->SetText(Utils::GetTranslationText("garage_select_car", true, "Select"));
+void SelectCarButton::UpdateUIForHiddenCar(int unlockLevel) {
+  _form = Form::Hidden;
+  ButtonDimmed();
+  SetInteractable(false);
+  std::string text = Utils::GetTranslationText(_garageHiddenCarKey);
+  if (const auto at = text.find(_levelReplacementKey); at != std::string::npos && !_levelReplacementKey.empty())
+    text.replace(at, _levelReplacementKey.size(), std::to_string(unlockLevel));
+  SetText(text);
 }
 
-void SelectCarButton::SetWaiting(bool waiting) {
-  if (waiting) {
-    if (_form != Form::Waiting) _formBeforeWaiting = _form;
-    _form = Form::Waiting;
-    if (_button) _button->SetInteractable(false);
-  } else if (_form == Form::Waiting) {
-    _form = _formBeforeWaiting;
-    if (_button) _button->SetInteractable(_form != Form::Hidden);
+void SelectCarButton::UpdateUIForUnownedCar(const std::optional<CostModel>& cost) {
+  _form = Form::Buy;
+  if (!cost) {
+    platform::LogWarning(
+        "SelectCarButton::UpdateUIForUnownedCar : Tried update button for non owned car but with no cost");
+    SetInteractable(false);
+    SetText(Utils::GetTranslationText(_garageOwnedCarKey, true));
+    return;
   }
+  const bool affordable = InventoryManager::Instance().HasCost(cost);
+  if (affordable) {
+    ButtonBright();
+  } else {
+    ButtonDimmed();
+  }
+  SetInteractable(affordable);
+  SetText("<sprite name=\"" + platform::EnumToString(cost->CostCurrencyType()) + "\">" +
+          StringExtensionMethods::FormatWithSpaceSeparators(cost->Amount()));
+}
+
+void SelectCarButton::SetupSelectButtonForOwned() {
+  _form = Form::Owned;
+  ButtonBright();
+  SetInteractable(true);
+  SetText(Utils::GetTranslationText(_garageOwnedCarKey, true));
+}
+
+void SelectCarButton::EnterWaitingForPurchaseMode() {
+  SetInteractable(false);
+}
+
+void SelectCarButton::ExitWaitingForPurchaseMode() {
+  SetInteractable(true);
+}
+
+void SelectCarButton::ButtonBright() {
+  if (_canvasGroup) _canvasGroup->SetAlpha(_interactableAlpha);
+}
+
+void SelectCarButton::ButtonDimmed() {
+  if (_canvasGroup) _canvasGroup->SetAlpha(_nonInteractableAlpha);
+}
+
+void SelectCarButton::SetInteractable(bool interactable) {
+  if (_button) _button->SetInteractable(interactable);
+}
+
+void SelectCarButton::SetText(const std::string& text) {
+  if (_buttonText) _buttonText->SetText(text);
 }

@@ -377,9 +377,9 @@ Ref<LobbyManager> BuildLobbyObjects(const Ref<SceneObject>& parent, const Ref<Sc
     view->_backButton = MakeButton("BackButton", garageTab, {0.1f, 0.9f}, "BACK");
     Ref<ui::Text> label;
     auto select = MakeButton("SelectButton", garageTab, {0.5f, 0.1f}, "", &label, {500, 150});
+    select->GetSceneObject().AddComponent<ui::CanvasGroup>();
     auto selectCar = select->GetSceneObject().AddComponent<SelectCarButton>();
-    selectCar->_button = select;
-    selectCar->_label = label;
+    selectCar->_buttonText = label;
     view->selectCarButton = selectCar;
     auto waiting = Picture("WaitingIcon", garageTab, {0.5f, 0.5f}, {120, 120})->GetSceneObjectRef();
     waiting->SetActive(false);

@@ -2,6 +2,7 @@
 #include "platform/backend/BackendClient.h"
 #include "platform/json/Json.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/ui/CanvasGroup.h"
 #include "progression/GarageCarPickerController.h"
 #include "progression/GarageViewUIController.h"
 #include "progression/LobbyCarLoader.h"
@@ -33,6 +34,20 @@ struct Garage {
   }
   void View(const std::string& car) {
     duo.On(device, [&] { duo.Lobby(device)._garageCarPickerController->SelectCarByName(car); });
+  }
+  // The select button as the player sees it: its text, its opacity and whether a tap works.
+  struct Look {
+    std::string text;
+    float alpha;
+    bool clickable;
+    bool operator==(const Look&) const = default;
+  };
+  Look ButtonLook() {
+    return duo.On(device, [&] {
+      auto& button = *duo.Lobby(device)._garageViewUIController->selectCarButton;
+      return Look{button._buttonText->GetText(), button.GetComponent<platform::ui::CanvasGroup>()->Alpha(),
+                  button.GetComponent<platform::ui::Button>()->IsInteractable()};
+    });
   }
   SelectCarButton::Form Form() {
     return duo.On(device, [&] { return duo.Lobby(device)._garageViewUIController->selectCarButton->CurrentForm(); });
@@ -167,11 +182,52 @@ TEST(LobbyCarChoiceTest, SelectingAnOwnedCarReturnsToTheLobbyWithIt) {
   EXPECT_EQ(StoredCar(duo, 0), "Car_01");
 }
 
-TEST(LobbyCarChoiceTest, BuyingACarKeepsTheGarageOpenWithTheSelectForm) {
+TEST(LobbyCarChoiceTest, AFirstStartShowsTheOwnedBuyableAndHiddenLooks) {
   GarageDevice duo;
-  duo.garage.Grant(2000);
+  EXPECT_EQ(duo.On(0, [] { return InventoryManager::Instance().GetSoftCurrencyAmount(); }), 0);
+  struct Case {
+    const char* car;
+    SelectCarButton::Form form;
+    Garage::Look look;
+  } cases[] = {
+      {"Car_01", SelectCarButton::Form::Owned, {"SELECT", 1, true}},
+      {"Car_02", SelectCarButton::Form::Buy, {"<sprite name=\"SoftCurrency\">1 500", 0.5f, false}},
+      {"Car_06", SelectCarButton::Form::Buy, {"<sprite name=\"SoftCurrency\">12 000", 0.5f, false}},
+      {"Car_05", SelectCarButton::Form::Buy, {"<sprite name=\"HardCurrency\">50", 0.5f, false}},
+      {"Car_08", SelectCarButton::Form::Hidden, {"Level 14", 0.5f, false}},
+  };
+  for (const auto& c : cases) {
+    duo.garage.View(c.car);
+    EXPECT_EQ(duo.garage.Form(), c.form) << c.car;
+    EXPECT_EQ(duo.garage.ButtonLook(), c.look) << c.car << ": " << duo.garage.ButtonLook().text;
+  }
+}
+
+TEST(LobbyCarChoiceTest, AnUnknownCarNameIsLoggedAndChangesNothing) {
+  GarageDevice duo;
   duo.garage.View("Car_02");
+  duo.garage.View("Car_99");
+  duo.On(0, [&] { duo.Lobby(0)._garageCarPickerController->RefreshCarState("Car_99", GarageCarState::Owned); });
+  EXPECT_EQ(
+      duo.On(0,
+             [&] { return duo.Lobby(0)._garageCarPickerController->GetSelectedCarModel()->garageCarConfig.CarName; }),
+      "Car_02");
   EXPECT_EQ(duo.garage.Form(), SelectCarButton::Form::Buy);
+  EXPECT_TRUE(duo.Log(0).Contains(platform::LogType::Error,
+                                  "GarageCarPickerController::FindCarByName - Car with name Car_99 not found"));
+}
+
+TEST(LobbyCarChoiceTest, OneCoinShortTheBuyButtonIsDimmedAndAtThePriceItBuysTheCar) {
+  GarageDevice duo;
+  duo.garage.Grant(1499);
+  duo.garage.View("Car_02");
+  EXPECT_EQ(duo.garage.ButtonLook(), (Garage::Look{"<sprite name=\"SoftCurrency\">1 500", 0.5f, false}));
+  duo.Player(0).Tap(SELECT_BUTTON);
+  EXPECT_FALSE(duo.garage.WaitingForPurchase());
+
+  duo.garage.Grant(1);
+  duo.garage.View("Car_02");
+  EXPECT_EQ(duo.garage.ButtonLook(), (Garage::Look{"<sprite name=\"SoftCurrency\">1 500", 1, true}));
   ASSERT_TRUE(duo.Player(0).Tap(SELECT_BUTTON));
   EXPECT_TRUE(duo.garage.WaitingForPurchase());
   duo.garage.WaitForPurchaseEnd();
@@ -180,14 +236,54 @@ TEST(LobbyCarChoiceTest, BuyingACarKeepsTheGarageOpenWithTheSelectForm) {
             std::vector<std::string>{"GarageTab"});
   EXPECT_NE(duo.Lobby(0).CurrentCarName(), std::optional<std::string>("Car_02"));
   EXPECT_TRUE(duo.On(0, [] { return InventoryManager::Instance().DoesPlayerOwnItem("Car_02"); }));
+  EXPECT_EQ(duo.On(0, [] { return InventoryManager::Instance().GetSoftCurrencyAmount(); }), 0);
+
+  ASSERT_TRUE(duo.Player(0).Tap(SELECT_BUTTON));
+  duo.harness->StepFor(0.2);
+  EXPECT_EQ(duo.Lobby(0).CurrentCarName(), std::optional<std::string>("Car_02"));
+  EXPECT_EQ(StoredCar(duo, 0), "Car_02");
 }
 
-TEST(LobbyCarChoiceTest, AFailedPurchaseSaysSoAndLeavesTheWaitingMode) {
+// Bought at exactly its price by the guest, the car is selected on both lobbies and driven in the run.
+TEST(LobbyCarChoiceTest, ACarBoughtAtItsPriceIsSelectedForBothLobbiesAndTheRun) {
+  LobbyDuo duo(2);
+  duo.PairByCode(1, 0);
+  duo.On(0, [&] { duo.Lobby(0)._screensManager->HideAllScreens(); });
+  Garage guest{duo, 1};
+  guest.Grant(1500);
+  guest.Open();
+  guest.View("Car_02");
+  ASSERT_TRUE(duo.Player(1).Tap(SELECT_BUTTON));
+  guest.WaitForPurchaseEnd();
+  EXPECT_EQ(guest.Form(), SelectCarButton::Form::Owned);
+  EXPECT_EQ(duo.Server().InspectBalance(duo.Id(1), "Soft Currency"), 0);
+  EXPECT_TRUE(duo.Server().InspectHasStack(duo.Id(1), "Car_02"));
+  ASSERT_TRUE(duo.Player(1).Tap(SELECT_BUTTON));
+  duo.harness->StepFor(0.5);
+  for (int device = 0; device < 2; ++device) EXPECT_EQ(ShownCar(duo, device), "Car_02") << device;
+  EXPECT_EQ(StoredCar(duo, 1), "Car_02");
+
+  ASSERT_TRUE(duo.Player(0).Tap(MAIN_BUTTON));
+  duo.harness->StepFor(0.3);
+  ASSERT_TRUE(duo.Player(1).Tap(MAIN_BUTTON));
+  duo.WaitUntil([&] { return duo.Running(0) && duo.Running(1); }, "both runs started");
+  EXPECT_EQ(duo.Players(0).GetLocalPlayerSelectedCar(), "Car_02");
+  EXPECT_EQ(duo.Players(1).GetMateSelectedCar(), "Car_02");
+}
+
+TEST(LobbyCarChoiceTest, ARefusedPurchaseSaysSoAndGivesTheButtonsBack) {
   GarageDevice duo;
+  duo.garage.Grant(1500);
   duo.garage.View("Car_02");
+  duo.Server().InjectFailure({.call = "PurchaseInventoryItems", .times = 1});
   ASSERT_TRUE(duo.Player(0).Tap(SELECT_BUTTON));
+  EXPECT_TRUE(duo.garage.WaitingForPurchase());
+  EXPECT_FALSE(duo.garage.ButtonLook().clickable);
   duo.garage.WaitForPurchaseEnd();
   EXPECT_EQ(duo.garage.Form(), SelectCarButton::Form::Buy);
+  EXPECT_TRUE(duo.garage.ButtonLook().clickable);
+  EXPECT_TRUE(duo.On(0, [&] { return duo.Lobby(0)._garageViewUIController->_backButton->IsInteractable(); }));
+  EXPECT_FALSE(duo.On(0, [] { return InventoryManager::Instance().DoesPlayerOwnItem("Car_02"); }));
   auto texts = duo.Player(0).VisibleTexts();
   EXPECT_NE(std::find(texts.begin(), texts.end(), "There was an issue, please try again."), texts.end());
 }
