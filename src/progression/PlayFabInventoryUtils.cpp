@@ -1,5 +1,8 @@
 #include "progression/PlayFabInventoryUtils.h"
 
+#include <string>
+#include <utility>
+
 #include "app/common/StringExtensionMethods.h"
 #include "online/PlayFabLogin.h"
 #include "platform/backend/BackendClient.h"
@@ -64,9 +67,12 @@ Task<bool> Purchase(std::string itemId, int amount, Json priceAmounts) {
 Task<bool> AddCurrency(const char* function, const char* member, int amount) {
   const auto& key = *PlayFabLogin::playerEntityKey;
   std::string failure;
+  // Built before the await: g++ cannot keep a braced list alive across it.
+  Json parameter = Json::object();
+  parameter[member] = amount;
   try {
     const Json reply = co_await BackendClient::Current().ExecuteFunction(key ? *key : platform::backend::EntityKey{},
-                                                                         function, Json{{member, amount}}, false);
+                                                                         function, std::move(parameter), false);
     if (const auto error = reply.find("Error"); error != reply.end() && error->is_object()) {
       failure = TextOf(*error, "Message");
     } else {
@@ -106,7 +112,8 @@ Task<bool> PlayFabInventoryUtils::PurchaseItem(Json catalogItem, int amount) {
     platform::LogError("PlayFabInventoryUtils::PurchaseItem : cannot purchase an item with no price: " + itemId);
     co_return false;
   }
-  co_return co_await Purchase(itemId, amount, Json::array({FromCatalogPriceToPurchasePrice(*price)}));
+  Json prices = Json::array({FromCatalogPriceToPurchasePrice(*price)});
+  co_return co_await Purchase(itemId, amount, std::move(prices));
 }
 
 Task<bool> PlayFabInventoryUtils::PurchaseItem(std::string itemId, std::vector<Json> priceAmounts) {
@@ -115,9 +122,9 @@ Task<bool> PlayFabInventoryUtils::PurchaseItem(std::string itemId, std::vector<J
 
 Task<bool> PlayFabInventoryUtils::AddItemToInventory(std::string itemId, int amount, std::string collectionId) {
   const std::string what = std::to_string(amount) + " of " + itemId;
+  Json request = Json{{"Item", Json{{"Id", itemId}}}, {"Amount", amount}, {"CollectionId", collectionId}};
   try {
-    co_await BackendClient::Current().CallAsync(
-        "AddInventoryItems", Json{{"Item", Json{{"Id", itemId}}}, {"Amount", amount}, {"CollectionId", collectionId}});
+    co_await BackendClient::Current().CallAsync("AddInventoryItems", std::move(request));
   } catch (const BackendException& error) {
     platform::LogError("PlayFabInventoryUtils::AddItemToInventory : Failed to add " + what +
                        " to inventory: " + error.Error().errorMessage);

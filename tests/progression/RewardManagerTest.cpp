@@ -7,6 +7,7 @@
 #include "platform/backend/BackendNetworkHost.h"
 #include "platform/backend/EmbeddedBackend.h"
 #include "platform/json/Json.h"
+#include "progression/InventoryManager.h"
 #include "progression/PlayFabRewardDataProvider.h"
 #include "progression/RewardManager.h"
 
@@ -31,6 +32,8 @@ struct RewardFixture : OnlineFixture {
     player = SignIn(0);
     Server().SetTitleData("rewardProbabilities", SCRIPTED_TABLES);
     Server().StoreRawPlayerData(player, "playerRewardPityProgression", "5");
+    // A redemption refreshes the inventory, which the app reads once after sign-in.
+    Await(harness, On(0, [] { return InventoryManager::Instance().Init(); }));
     Initialize();
     token = On(0, [this] {
       return RewardManager::OnRewardAvailable().Subscribe([this](const RewardData& offered) {
