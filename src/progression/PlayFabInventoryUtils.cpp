@@ -67,12 +67,13 @@ Task<bool> Purchase(std::string itemId, int amount, Json priceAmounts) {
 Task<bool> AddCurrency(const char* function, const char* member, int amount) {
   const auto& key = *PlayFabLogin::playerEntityKey;
   std::string failure;
-  // Built before the await: g++ cannot keep a braced list alive across it.
+  // Built before the await: g++ cannot keep a braced list alive across it, and destroys a conditional's
+  // temporary there twice.
   Json parameter = Json::object();
   parameter[member] = amount;
+  const platform::backend::EntityKey entity = key ? *key : platform::backend::EntityKey{};
   try {
-    const Json reply = co_await BackendClient::Current().ExecuteFunction(key ? *key : platform::backend::EntityKey{},
-                                                                         function, std::move(parameter), false);
+    const Json reply = co_await BackendClient::Current().ExecuteFunction(entity, function, std::move(parameter), false);
     if (const auto error = reply.find("Error"); error != reply.end() && error->is_object()) {
       failure = TextOf(*error, "Message");
     } else {

@@ -33,9 +33,11 @@ Task<void> PlayFabRewardDataProvider::SetPlayerPityProgression(std::int32_t pity
 
 Task<std::optional<RewardData>> PlayFabRewardDataProvider::RedeemPendingRewardAsync() {
   const auto& key = *PlayFabLogin::playerEntityKey;
+  // Named before the await: g++ destroys a conditional's temporary there twice.
+  const platform::backend::EntityKey entity = key ? *key : platform::backend::EntityKey{};
   // A refusal or a lost link fails the task with the backend's report.
-  const Json reply = co_await platform::backend::BackendClient::Current().ExecuteFunction(
-      key ? *key : platform::backend::EntityKey{}, "RedeemPendingReward", std::nullopt, true);
+  const Json reply = co_await platform::backend::BackendClient::Current().ExecuteFunction(entity, "RedeemPendingReward",
+                                                                                          std::nullopt, true);
   if (const auto error = reply.find("Error"); error != reply.end() && error->is_object())
     throw std::runtime_error("RedeemPendingReward : " + error->value("Message", std::string("function fault")));
   const std::optional<std::string> result = platform::backend::FunctionResultText(reply);

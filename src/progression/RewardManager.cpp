@@ -110,8 +110,11 @@ platform::FireAndForget RewardManager::Redeem() {
   try {
     // The backend redeems only what it holds: a write of this chest still under way comes first.
     RetryStoringPendingReward();
-    if (!_isPendingRewardStored && !co_await platform::Task<bool>(*_pendingRewardWrite))
-      throw std::runtime_error("the chest could not be stored; it stays pending");
+    if (!_isPendingRewardStored) {
+      // Named before the await, as g++ wants its temporaries.
+      platform::Task<bool> write(*_pendingRewardWrite);
+      if (!co_await write) throw std::runtime_error("the chest could not be stored; it stays pending");
+    }
     redeemed = co_await _rewardDataProvider->RedeemPendingRewardAsync();
   } catch (const std::exception& error) {
     LogCreditError(error);
