@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "DemoBackend.h"
 #include "DemoFighters.h"
 #include "DeviceReport.h"
 #include "PhoneShots.h"
 #include "app/AppController.h"
 #include "app/debug/DebugCanvasHandler.h"
-#include "cloud/CloudFunctions.h"
 #include "combat/EnemiesController.h"
 #include "combat/SegmentObjective.h"
 #include "online/PlayersManager.h"
@@ -37,6 +37,8 @@ constexpr double WAVE_SECONDS = 12;
 constexpr double BOSS_SECONDS = 40;
 // Time for the robots to crash the unguarded car to its end, at most.
 constexpr double CRASH_SECONDS = 30;
+// Four upgrade attempts, then the opening.
+constexpr int CHEST_TAPS = 5;
 
 // A wave as a road segment orders it: enemies of one template, in the colour of the order where the
 // template has colour variants, a few at a time.
@@ -59,7 +61,8 @@ int RunDemo(const DemoOptions& options, std::ostream& out) {
   // A phone network: tens of milliseconds each way, with some jitter.
   config.network = {.latency = 0.03, .jitter = 0.01};
   config.roomAdmission = true;
-  config.installBackend = cloud::RegisterCloudFunctions;
+  DemoBackend::Configure(config.backendConfig);
+  config.installBackend = DemoBackend::Install;
   platform::sim::DuoHarness* running = nullptr;
   const auto stamp = [&running] {
     std::ostringstream text;
@@ -88,7 +91,8 @@ int RunDemo(const DemoOptions& options, std::ostream& out) {
   config.startScene = APP_SCENE;
 
   out << "Vantrel demo: two devices, seed " << options.seed << ", " << options.seconds << " s at " << options.frameRate
-      << " frames per second\n";
+      << " frames per second\n"
+      << DemoBackend::Description() << "\n";
   platform::sim::DuoHarness harness(std::move(config));
   running = &harness;
   const double end = options.seconds;
@@ -281,6 +285,25 @@ int RunDemo(const DemoOptions& options, std::ostream& out) {
       pause(1);
       act(1, "returns to the lobby", RunScript::ReturnToLobby);
       stepUntil([&] { return both(DeviceReport::InLobby); });
+
+      // Back in the lobby, each player claims the level the run completed and opens its chest tap by tap.
+      pause(1);
+      for (int i = 0; i < 2; ++i) {
+        act(i, "opens the missions tab", [](auto& p) { return LobbyScript::OpenTab(p, "MissionsButton"); });
+        pause(0.5);
+        act(i, "claims the reward card", LobbyScript::ClaimLevel);
+      }
+      stepUntil([&] { return both(DeviceReport::ChestShown); });
+      for (int tap = 1; tap <= CHEST_TAPS; ++tap) {
+        pause(1.5);
+        for (int i = 0; i < 2; ++i) act(i, "taps the chest", LobbyScript::TapChest);
+      }
+      pause(2);
+      for (int i = 0; i < 2; ++i) act(i, "taps to take the chest's content", LobbyScript::TapChest);
+      pause(1);
+      for (int i = 0; i < 2; ++i)
+        act(i, "leaves the missions tab", [](auto& p) { return LobbyScript::LeaveTab(p, "MissionTab"); });
+      pause(1);
     }
   }
   while (harness.Now() < end - 1e-9) {

@@ -19,6 +19,7 @@
 #include "platform/json/EnumNames.h"
 #include "platform/sim/ScriptedPlayer.h"
 #include "progression/InventoryManager.h"
+#include "progression/MissionManager.h"
 #include "run/GameplayController.h"
 #include "run/GlobalSpeedManager.h"
 #include "run/SegmentsManager.h"
@@ -32,6 +33,16 @@ const std::string POPUP = "AppRoot/ScreensCanvas/PlayerJoinedPopup/Content";
 const std::string PAUSE_SCREEN = "AppRoot/ScreensCanvas/PauseScreen/Content";
 const std::string COUNTDOWN = PAUSE_SCREEN + "/ResumeView/ResumeTimer";
 const std::string DEATH_SCREEN = "AppRoot/ScreensCanvas/DeathScreen/Content";
+const std::string LOBBY_CANVAS = "AppRoot/Lobby/LobbyScreen/LobbyCanvas/";
+const std::string CHEST_SCREEN = "AppRoot/ScreensCanvas/RewardScreen/Content";
+
+// The texts an element shows, as one line.
+std::string Shown(platform::sim::ScriptedPlayer& player, const std::string& path) {
+  std::string shown;
+  if (player.IsVisible(path))
+    for (const auto& text : player.VisibleTexts(path)) shown += (shown.empty() ? "" : " | ") + text;
+  return shown;
+}
 
 const char* LobbyButtonName(LobbyMainButton::LobbyButtonStateEnum state) {
   using State = LobbyMainButton::LobbyButtonStateEnum;
@@ -43,6 +54,24 @@ const char* LobbyButtonName(LobbyMainButton::LobbyButtonStateEnum state) {
     case State::MateDisconnected: return "mate disconnected";
     default: return "no mate yet";
   }
+}
+
+// The player's level and the progress of its missions, as the missions tab counts them.
+std::string MissionsLine() {
+  if (!MissionManager::Instance().Initialized()) return {};
+  const auto& progression = MissionManager::Instance().GetPlayerProgression();
+  if (!progression) return {};
+  std::string line = "level " + std::to_string(progression->CurrentLevel);
+  if (MissionManager::Instance().PlayerIsMaxProgression()) return line + ", past the last level";
+  std::string missions;
+  for (const auto& mission : progression->MissionProgressions) {
+    const auto definition = MissionManager::Instance().GetMissionDefinition(mission.UniqueMissionId);
+    if (!definition) continue;
+    missions += (missions.empty() ? ": " : ", ") + platform::EnumToString(definition->Objective.ObjectiveType) + " " +
+                std::to_string(mission.ObjectiveProgress) + "/" + std::to_string(definition->Objective.RequiredAmount) +
+                (mission.MissionCompleted ? " done" : "");
+  }
+  return line + missions;
 }
 
 bool ShowsLobby(const platform::Ref<LobbyManager>& lobby) {
@@ -74,11 +103,17 @@ std::vector<std::string> Facts(platform::Device& device) {
   }
   if (auto lobby = engine.FindObjectOfType<LobbyManager>(); ShowsLobby(lobby)) {
     facts.push_back("lobby button: " + std::string(LobbyButtonName(lobby->_lobbyMainButton->DisplayMode())));
+    if (auto car = lobby->CurrentCarName()) facts.push_back("lobby shows " + *car);
   }
   if (auto& inventory = InventoryManager::Instance(); inventory.Initialized())
     facts.push_back("balance " + std::to_string(inventory.GetSoftCurrencyAmount()) + " coins");
+  if (std::string missions = MissionsLine(); !missions.empty()) facts.push_back(missions);
   platform::sim::ScriptedPlayer player(device);
   if (player.IsVisible(POPUP)) facts.push_back("popup: " + player.TextOf(POPUP + "/SubText"));
+  for (const char* tab : {"MissionTab", "GarageTab", "LeaderboardTab"})
+    if (std::string shown = Shown(player, LOBBY_CANVAS + tab); !shown.empty())
+      facts.push_back(std::string(tab) + ": " + shown);
+  if (std::string shown = Shown(player, CHEST_SCREEN); !shown.empty()) facts.push_back("chest screen: " + shown);
   auto run = engine.FindObjectOfType<GameplayController>();
   if (run && run->Running()) {
     facts.push_back(std::string("run started") + (run->Joining() ? " (joining)" : "") + ", tutorial " +
@@ -91,10 +126,7 @@ std::vector<std::string> Facts(platform::Device& device) {
     if (player.IsVisible(PAUSE_SCREEN)) facts.push_back("paused, pause screen shown");
     if (player.IsVisible(COUNTDOWN)) facts.push_back("resume countdown " + player.TextOf(COUNTDOWN));
     // Once its delay and fade let it be read.
-    std::string shown;
-    if (player.IsVisible(DEATH_SCREEN))
-      for (const auto& text : player.VisibleTexts(DEATH_SCREEN)) shown += (shown.empty() ? "" : " | ") + text;
-    if (!shown.empty()) facts.push_back("death screen: " + shown);
+    if (std::string shown = Shown(player, DEATH_SCREEN); !shown.empty()) facts.push_back("death screen: " + shown);
     facts.push_back("own pause slot " + platform::EnumToString(run->GetLocalPlayerPauseState()));
   }
   return facts;
@@ -131,6 +163,10 @@ bool DeviceReport::RunPlaying(platform::Device& device) {
 bool DeviceReport::RunUnpaused(platform::Device& device) {
   auto run = device.GetEngine().FindObjectOfType<GameplayController>();
   return run && run->Playing() && run->GetLocalPlayerPauseState() == GameplayRealtimeModel::PauseStateEnum::Unpaused;
+}
+
+bool DeviceReport::ChestShown(platform::Device& device) {
+  return platform::sim::ScriptedPlayer(device).IsVisible(CHEST_SCREEN);
 }
 
 bool DeviceReport::DeathShown(platform::Device& device) {
@@ -186,6 +222,26 @@ bool ChooseCharacter(platform::sim::ScriptedPlayer& player, bool boy, const std:
 
 bool PressMainButton(platform::sim::ScriptedPlayer& player) {
   return static_cast<bool>(player.Tap(LOBBY_TAB + "/MainButtonArea/MainButton"));
+}
+
+bool OpenTab(platform::sim::ScriptedPlayer& player, const std::string& button) {
+  return static_cast<bool>(player.Tap(LOBBY_TAB + "/ViewButtons/" + button));
+}
+
+bool LeaveTab(platform::sim::ScriptedPlayer& player, const std::string& tab) {
+  return static_cast<bool>(player.Tap(LOBBY_CANVAS + tab + "/BackButton"));
+}
+
+bool ClaimLevel(platform::sim::ScriptedPlayer& player) {
+  return static_cast<bool>(player.Tap(LOBBY_CANVAS + "MissionTab/RewardCard"));
+}
+
+bool TapChest(platform::sim::ScriptedPlayer& player) {
+  return static_cast<bool>(player.Tap(CHEST_SCREEN + "/ClickHandler"));
+}
+
+bool PressCarButton(platform::sim::ScriptedPlayer& player) {
+  return static_cast<bool>(player.Tap(LOBBY_CANVAS + "GarageTab/SelectButton"));
 }
 
 }  // namespace LobbyScript

@@ -26,6 +26,7 @@ class DeviceReport {
   // Playing with the own pause slot Unpaused: both players resumed.
   static bool RunUnpaused(platform::Device& device);
   static bool DeathShown(platform::Device& device);
+  static bool ChestShown(platform::Device& device);
   // Whether the room link is up with the local player's object in the room and the mate's.
   static bool BackWithMate(platform::Device& device);
   // Where the run stands: road coordinate, world speed, current segment and the road blocks held.
@@ -45,6 +46,15 @@ bool ClosePlayerJoinedPopup(platform::sim::ScriptedPlayer& player);
 bool ChooseCharacter(platform::sim::ScriptedPlayer& player, bool boy, const std::string& colour = {});
 // The main button: Play when the mate is not ready yet, Join when it is.
 bool PressMainButton(platform::sim::ScriptedPlayer& player);
+// The lobby's tabs: a button of the main tab opens one, its back button leaves it.
+bool OpenTab(platform::sim::ScriptedPlayer& player, const std::string& button);
+bool LeaveTab(platform::sim::ScriptedPlayer& player, const std::string& tab);
+// The missions tab's reward card.
+bool ClaimLevel(platform::sim::ScriptedPlayer& player);
+// A tap anywhere on the chest screen.
+bool TapChest(platform::sim::ScriptedPlayer& player);
+// The garage's buy or select button.
+bool PressCarButton(platform::sim::ScriptedPlayer& player);
 }  // namespace LobbyScript
 
 // The run's own buttons as a player reaches them: the HUD's pause, the pause screen's resume and the death
