@@ -46,8 +46,8 @@
 #include "progression/GarageViewUIController.h"
 #include "progression/LeaderboardViewUIController.h"
 #include "progression/LobbyCarLoader.h"
-#include "progression/MissionsViewUIController.h"
 #include "progression/SelectCarButton.h"
+#include "scenes/MissionTabObjects.h"
 #include "scenes/UiBuild.h"
 
 using platform::Ref;
@@ -387,12 +387,7 @@ Ref<LobbyManager> BuildLobbyObjects(const Ref<SceneObject>& parent, const Ref<Sc
     lobby->_garageViewUIController = view;
   }
   auto missionTab = Tab("MissionTab", canvas, *screenManager, LobbyScreenType::Mission);
-  {
-    auto view = missionTab->AddComponent<MissionsViewUIController>();
-    view->_backButton = MakeButton("BackButton", missionTab, {0.1f, 0.9f}, "BACK");
-    view->_rewardCardButton = MakeButton("RewardCard", missionTab, {0.5f, 0.2f}, "REWARD", nullptr, {500, 200});
-    lobby->_missionsViewUIController = view;
-  }
+  lobby->_missionsViewUIController = BuildMissionTab(missionTab);
   Tab("RewardTab", canvas, *screenManager, LobbyScreenType::Reward);
   auto leaderboardTab = Tab("LeaderboardTab", canvas, *screenManager, LobbyScreenType::Leaderboard);
   {

@@ -11,7 +11,12 @@ namespace run::testing {
 namespace {
 
 constexpr int OWNER = EndDuo::OWNER;
-constexpr const char* REWARD_CARD = "AppRoot/Lobby/LobbyScreen/LobbyCanvas/MissionTab/RewardCard";
+const std::string MISSION_TAB = "AppRoot/Lobby/LobbyScreen/LobbyCanvas/MissionTab";
+const std::string REWARD_CARD = MISSION_TAB + "/RewardCard";
+
+std::string BannerText(EndDuo& duo, int banner) {
+  return duo.Player(OWNER).TextOf(MISSION_TAB + "/Banner" + std::to_string(banner) + "/Container/ObjectiveText");
+}
 
 // A run that completes level 1's three missions (150 coins, 20 robots, 1 boss) for the room owner.
 void CompleteLevelOne(EndDuo& duo) {
@@ -32,8 +37,8 @@ int StoredLevel(EndDuo& duo) {
   return stored ? platform::FromJsonText<PlayerProgression>(*stored).CurrentLevel : 0;
 }
 
-// The reward card of a complete level moves the player to level 2 with its missions at 0; when the save is
-// refused the player stays on level 1 and can claim again.
+// After a run the panel shows the level complete, and its reward card moves the player to level 2 with its
+// missions at 0; when the save is refused the player stays on level 1 and can claim again.
 TEST(MissionClaimDuoTest, TheRewardCardClaimsACompleteLevel) {
   EndDuo duo;
   CompleteLevelOne(duo);
@@ -43,6 +48,12 @@ TEST(MissionClaimDuoTest, TheRewardCardClaimsACompleteLevel) {
   }
   duo.On(OWNER, [&] { duo.Lobby(OWNER)._lobbyScreenManager->SwitchScreenTo(LobbyScreenType::Mission); });
   duo.harness->StepFrames(2);
+  EXPECT_EQ(BannerText(duo, 1), "Collect coins 150/150");
+  EXPECT_EQ(BannerText(duo, 2), "Destroy robots 20/20");
+  EXPECT_EQ(BannerText(duo, 3), "Defeat bosses 1/1");
+  EXPECT_TRUE(duo.Player(OWNER).IsVisible(MISSION_TAB + "/Banner2/Container/Checkmark"));
+  EXPECT_EQ(duo.Player(OWNER).TextOf(REWARD_CARD + "/ProgressionText"), "CLAIM");
+  EXPECT_TRUE(duo.Player(OWNER).IsInteractable(REWARD_CARD));
 
   platform::backend::InjectedFailure refused;
   refused.call = "UpdateUserData";
@@ -52,6 +63,8 @@ TEST(MissionClaimDuoTest, TheRewardCardClaimsACompleteLevel) {
   ASSERT_TRUE(duo.Player(OWNER).Tap(REWARD_CARD));
   duo.StepFor(1);
   EXPECT_EQ(StoredLevel(duo), 1);
+  EXPECT_EQ(duo.Player(OWNER).TextOf(MISSION_TAB + "/Header"), "LEVEL 1");
+  EXPECT_TRUE(duo.Player(OWNER).IsInteractable(REWARD_CARD)) << "the claim can be tried again";
 
   ASSERT_TRUE(duo.Player(OWNER).Tap(REWARD_CARD));
   duo.StepFor(1);
@@ -59,6 +72,11 @@ TEST(MissionClaimDuoTest, TheRewardCardClaimsACompleteLevel) {
   ASSERT_TRUE(duo.StoredMission(OWNER, "mission_004"));
   EXPECT_EQ(duo.StoredMission(OWNER, "mission_004")->ObjectiveProgress, 0);
   EXPECT_EQ(duo.On(OWNER, [] { return MissionManager::Instance().GetPlayerProgression()->CurrentLevel; }), 2);
+  EXPECT_EQ(duo.Player(OWNER).TextOf(MISSION_TAB + "/Header"), "LEVEL 2");
+  EXPECT_EQ(BannerText(duo, 1), "Destroy robots 0/40");
+  EXPECT_FALSE(duo.Player(OWNER).IsVisible(MISSION_TAB + "/Banner1/Container/Checkmark"));
+  EXPECT_EQ(duo.Player(OWNER).TextOf(REWARD_CARD + "/ProgressionText"), "0/3 done");
+  EXPECT_FALSE(duo.Player(OWNER).IsInteractable(REWARD_CARD));
 }
 
 // A device whose progression read fails keeps no progression: the run it ends stores nothing over the

@@ -24,6 +24,14 @@ std::string WithRichTextColor(const std::string& text, platform::Color color) {
   return WithRichTextColor(text, ColorExtensionMethods::ToHexString(color));
 }
 
+std::string ReplaceAll(std::string text, const std::string& token, const std::string& value) {
+  if (token.empty()) return text;
+  for (std::size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + value.size())) {
+    text.replace(at, token.size(), value);
+  }
+  return text;
+}
+
 namespace {
 constexpr const char* WHITE_SPACE = " \t\r\n\v\f";
 }

@@ -14,6 +14,9 @@ std::string FormatWithSpaceSeparators(int number);
 std::string WithRichTextColor(const std::string& text, const std::string& hexColorString);
 std::string WithRichTextColor(const std::string& text, platform::Color color);
 
+// Every occurrence of token replaced by value, left to right; an empty token changes nothing.
+std::string ReplaceAll(std::string text, const std::string& token, const std::string& value);
+
 // Whether the text is empty or only white space (space, tab, line breaks, vertical tab, form feed).
 bool IsNullOrWhiteSpace(const std::string& text);
 

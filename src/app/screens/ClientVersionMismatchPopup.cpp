@@ -1,19 +1,8 @@
 #include "app/screens/ClientVersionMismatchPopup.h"
 
+#include "app/common/StringExtensionMethods.h"
 #include "app/common/Utils.h"
 #include "platform/ui/RichText.h"
-
-namespace {
-
-std::string ReplaceAll(std::string text, const std::string& token, const std::string& value) {
-  if (token.empty()) return text;
-  for (std::size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + value.size())) {
-    text.replace(at, token.size(), value);
-  }
-  return text;
-}
-
-}  // namespace
 
 void ClientVersionMismatchPopup::Init(InitParams initParams) {
   if (_mainButton) _mainButton->onClick.RemoveAllListeners();
@@ -33,8 +22,8 @@ void ClientVersionMismatchPopup::Init(InitParams initParams) {
 
   // The name comes from the other player: markup in it is shown as written.
   if (!message.empty()) {
-    message =
-        ReplaceAll(std::move(message), _mateDisplayNameKey, platform::ui::RichText::Escape(initParams.mateDisplayName));
+    message = StringExtensionMethods::ReplaceAll(std::move(message), _mateDisplayNameKey,
+                                                 platform::ui::RichText::Escape(initParams.mateDisplayName));
   }
   if (_incentiveText) _incentiveText->SetText(message);
 }
