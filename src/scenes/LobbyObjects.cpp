@@ -39,11 +39,18 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 #include "progression/GarageCarConfigs.h"
 #include "progression/GarageCarPickerController.h"
 #include "progression/GarageViewUIController.h"
+#include "progression/LeaderboardBracketDefinitionsConfig.h"
+#include "progression/LeaderboardBracketHandler.h"
+#include "progression/LeaderboardEntryHandler.h"
+#include "progression/LeaderboardMockData.h"
 #include "progression/LeaderboardViewUIController.h"
 #include "progression/LobbyCarLoader.h"
 #include "progression/SelectCarButton.h"
@@ -204,6 +211,81 @@ Ref<SceneObject> Tab(const std::string& name, const Ref<SceneObject>& screen, Lo
   tab->SetActive(type == LobbyScreenType::Lobby);
   return tab;
 }
+
+constexpr const char* LEADERBOARD_ENTRY = "LeaderboardEntry";
+constexpr float LEADERBOARD_WIDTH = 1000;
+
+// A rectangle hung from its parent's top edge that grows downwards with its rows.
+Ref<ui::VerticalLayoutGroup> Column(const std::string& name, const Ref<SceneObject>& parent, float spacing) {
+  auto object = SceneObject::Create(name, parent);
+  auto rect = object->AddComponent<ui::RectTransform>();
+  rect->anchorMin = rect->anchorMax = {0.5f, 1};
+  rect->pivot = {0.5f, 1};
+  rect->sizeDelta = {LEADERBOARD_WIDTH, 0};
+  auto group = object->AddComponent<ui::VerticalLayoutGroup>();
+  group->spacing = spacing;
+  group->fitHeightToChildren = true;
+  return group;
+}
+
+void BuildLeaderboardEntry(SceneObject& root) {
+  auto rect = root.AddComponent<ui::RectTransform>();
+  rect->sizeDelta = {LEADERBOARD_WIDTH, 120};
+  auto row = root.AddComponent<LeaderboardEntryHandler>();
+  row->_backgroundImage = root.AddComponent<ui::Image>();
+  row->_backgroundImage->raycastTarget = false;
+  auto self = Ref<SceneObject>::FromThis(&root);
+  row->_badgeImage = Picture("Badge", self, {0.06f, 0.5f}, {90, 90});
+  row->_buttonImage = Picture("Button", self, {0.92f, 0.5f}, {120, 90});
+  row->_rankPositionText = UiBuild::Label("Rank", self, {0.16f, 0.5f}, {100, 100}, "");
+  row->_playerNamesText = UiBuild::Label("Names", self, {0.45f, 0.5f}, {450, 100}, "");
+  row->_scoreText = UiBuild::Label("Score", self, {0.77f, 0.5f}, {200, 100}, "");
+}
+
+}  // namespace
+
+// One section per bracket, best first, each a banner over its rows.
+void BuildLeaderboardContent(const Ref<SceneObject>& tab, LeaderboardViewUIController& view) {
+  auto& engine = tab->GetEngine();
+  if (!engine.HasTemplate(LEADERBOARD_ENTRY)) engine.RegisterTemplate(LEADERBOARD_ENTRY, BuildLeaderboardEntry);
+  view._leaderboardBracketDefinitionsConfig =
+      std::make_shared<const LeaderboardBracketDefinitionsConfig>(LeaderboardBracketDefinitionsConfig::LoadDefault());
+  view._leaderboardMockData = std::make_shared<const LeaderboardMockData>(LeaderboardMockData::LoadDefault());
+  auto assets = std::make_shared<LeaderboardAssetsConfig>();
+  assets->LeaderboardEntryBackgroundRandom = Sprite("LeaderboardEntry_Random");
+  assets->LeaderboardEntryBackgroundDuo = Sprite("LeaderboardEntry_Duo");
+
+  auto scrollObject = Placed("ScrollView", tab, {0.5f, 0.45f}, {LEADERBOARD_WIDTH, 1400});
+  auto scroll = scrollObject->AddComponent<ui::ScrollRect>();
+  scroll->horizontal = false;
+  auto viewport = Rect("Viewport", scrollObject);
+  viewport->AddComponent<ui::Image>()->raycastTarget = false;
+  viewport->AddComponent<ui::Mask>();
+  scroll->viewport = viewport->GetComponent<ui::RectTransform>();
+  auto content = Column("Content", viewport, 40);
+  scroll->content = content->GetComponent<ui::RectTransform>();
+  view._scrollRect = scroll;
+
+  for (LeaderboardBracket bracket : ALL_LEADERBOARD_BRACKETS) {
+    std::string name = platform::EnumToString(bracket);
+    assets->LeaderboardAssets[bracket] = {Sprite("LeaderboardBanner_" + name), Sprite("LeaderboardBadge_" + name),
+                                          Sprite("LeaderboardButton_" + name)};
+    auto section = Column("Section", content->GetSceneObjectRef(), 10)->GetSceneObjectRef();
+    auto handler = section->AddComponent<LeaderboardBracketHandler>();
+    auto banner = Placed("Banner", section, {0.5f, 1}, {LEADERBOARD_WIDTH, 150});
+    handler->_bannerImage = banner->AddComponent<ui::Image>();
+    handler->_bannerImage->raycastTarget = false;
+    handler->_badgeImage = Picture("Badge", banner, {0.1f, 0.5f}, {130, 130});
+    handler->_bracketText = Label("Text", banner, {0.5f, 0.5f});
+    handler->_leaderboardEntryPrefab = LEADERBOARD_ENTRY;
+    handler->_leaderboardEntryParent = Column("Entries", section, 10)->GetSceneObjectRef();
+    view._leaderboardBracketHandlers[bracket] = handler;
+  }
+  view._leaderboardAssetsConfig = assets;
+  view.ApplyTheme();
+}
+
+namespace {
 
 void BuildProfiles(const Ref<SceneObject>& tab, const Ref<LobbySprites>& sprites, LobbyManager& lobby,
                    const LobbyConfig& config) {
@@ -392,7 +474,8 @@ Ref<LobbyManager> BuildLobbyObjects(const Ref<SceneObject>& parent, const Ref<Sc
   auto leaderboardTab = Tab("LeaderboardTab", canvas, *screenManager, LobbyScreenType::Leaderboard);
   {
     auto view = leaderboardTab->AddComponent<LeaderboardViewUIController>();
-    view->_backButton = MakeButton("BackButton", leaderboardTab, {0.1f, 0.9f}, "BACK");
+    view->_backToLobbyButton = MakeButton("BackButton", leaderboardTab, {0.1f, 0.9f}, "BACK");
+    BuildLeaderboardContent(leaderboardTab, *view);
     lobby->_leaderboardViewUIController = view;
   }
 

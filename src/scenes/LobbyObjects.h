@@ -17,6 +17,7 @@ class CharacterSelectionScreen;
 struct GarageCarConfigs;
 class PairingScreenHandler;
 class PlayerJoinedPopup;
+class LeaderboardViewUIController;
 
 // The values the editor holds for the lobby (data/lobby.json).
 struct LobbyConfig {
@@ -48,6 +49,9 @@ void RegisterLobbyCarTemplates(platform::Engine& engine, const LobbyConfig& conf
 platform::Ref<LobbyManager> BuildLobbyObjects(const platform::Ref<platform::SceneObject>& parent,
                                               const platform::Ref<ScreensManager>& screensManager,
                                               const LobbyConfig& config = LobbyConfig::LoadDefault());
+
+// Fills the leaderboard tab: the scroll view with a section per bracket, the row template, the configurations.
+void BuildLeaderboardContent(const platform::Ref<platform::SceneObject>& tab, LeaderboardViewUIController& view);
 
 // Fills the three pairing and character screens the lobby owns; BuildAppScreens' filler, run before they wake.
 void FillLobbyScreens(ScreensManager& screensManager);

@@ -27,9 +27,9 @@ class LayoutGroup : public Component {
 
  protected:
   // Anchors each laid-out child to the group's top-left corner; place(rect, extent so far, first) returns
-  // the extent after the child.
+  // the extent after the child. Returns the extent after the last child.
   template <class Place>
-  void LayOutChildren(Place place) {
+  float LayOutChildren(Place place) {
     float extent = 0;
     bool first = true;
     for (const auto& child : GetSceneObject().Children()) {
@@ -41,6 +41,7 @@ class LayoutGroup : public Component {
       extent = place(*rect, extent, first);
       first = false;
     }
+    return extent;
   }
 };
 

@@ -1,6 +1,11 @@
 #include "platform/ui/ScrollRect.h"
 
+#include <algorithm>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/RoutineScheduler.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Time.h"
 
 namespace platform::ui {
 
@@ -57,8 +62,51 @@ void ScrollRect::SetHorizontalNormalizedPosition(float value) {
   SetNormalizedPosition({value, NormalizedPosition().y});
 }
 
+Vector2 ScrollRect::CenteredNormalizedPosition(const RectTransform& target) const {
+  Vector2 normalized = NormalizedPosition();
+  if (!content) return normalized;
+  ScreenRect view = ViewportRectangle();
+  ScreenRect area = content->ScreenRectangle();
+  ScreenRect row = target.ScreenRectangle();
+  auto axis = [](float current, float viewMin, float viewSize, float contentMin, float contentSize, float rowMin,
+                 float rowSize) {
+    float hidden = contentSize - viewSize;
+    if (hidden <= 0) return current;
+    float shift = (viewMin + viewSize / 2) - (rowMin + rowSize / 2);
+    return std::clamp((viewMin - (contentMin + shift)) / hidden, 0.0f, 1.0f);
+  };
+  if (horizontal) normalized.x = axis(normalized.x, view.x, view.width, area.x, area.width, row.x, row.width);
+  if (vertical) normalized.y = axis(normalized.y, view.y, view.height, area.y, area.height, row.y, row.height);
+  return normalized;
+}
+
+RoutineHandle ScrollRect::StartCentering(Ref<RectTransform> target, float speed) {
+  StopRoutine(centering_);
+  centering_ = StartRoutine(CenterOn(std::move(target), speed));
+  return centering_;
+}
+
+bool ScrollRect::IsCentering() const {
+  return centering_ && GetSceneObject().GetEngine().Routines().IsRunning(centering_);
+}
+
+Routine ScrollRect::CenterOn(Ref<RectTransform> target, float speed) {
+  Vector2 start = NormalizedPosition();
+  float progress = 0;
+  while (target && target->IsActiveAndEnabled() && content) {
+    progress = speed > 0 ? std::min(1.0f, progress + CurrentTime().UnscaledDeltaTime() * speed) : 1.0f;
+    float eased = progress * progress * (3 - 2 * progress);
+    Vector2 goal = CenteredNormalizedPosition(*target);
+    SetNormalizedPosition({start.x + (goal.x - start.x) * eased, start.y + (goal.y - start.y) * eased});
+    if (progress >= 1) co_return;
+    co_await NextFrame{};
+  }
+}
+
 void ScrollRect::OnBeginDrag(PointerEventData& /*eventData*/) {
   dragging_ = IsActiveAndEnabled();
+  // The finger takes over from a centring under way.
+  if (dragging_) StopRoutine(centering_);
 }
 
 void ScrollRect::OnDrag(PointerEventData& eventData) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Routine.h"
 #include "platform/ui/PointerEvents.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiEvent.h"
@@ -35,8 +36,20 @@ class ScrollRect : public Component, public IBeginDragHandler, public IDragHandl
 
   ScreenRect ViewportRectangle() const;
 
+  // The normalised position at which the target's centre is at the viewport's, clamped to the content's ends;
+  // an axis that does not scroll or has nothing hidden keeps its position.
+  Vector2 CenteredNormalizedPosition(const RectTransform& target) const;
+  // Scrolls until the target is centred, eased in and out (smoothstep) over 1 / speed seconds of real time; a
+  // speed of 0 or less jumps there. The goal is read again every frame, so a late layout pass still ends
+  // centred. Replaces an earlier centring; stops with an inactive or destroyed target, or a drag.
+  RoutineHandle StartCentering(Ref<RectTransform> target, float speed);
+  bool IsCentering() const;
+
  private:
+  Routine CenterOn(Ref<RectTransform> target, float speed);
+
   bool dragging_ = false;
+  RoutineHandle centering_;
 };
 
 }  // namespace platform::ui
