@@ -304,6 +304,14 @@ int RunDemo(const DemoOptions& options, std::ostream& out) {
       for (int i = 0; i < 2; ++i)
         act(i, "leaves the missions tab", [](auto& p) { return LobbyScript::LeaveTab(p, "MissionTab"); });
       pause(1);
+
+      // Each looks up the duo's rank.
+      for (int i = 0; i < 2; ++i)
+        act(i, "opens the leaderboard", [](auto& p) { return LobbyScript::OpenTab(p, "LeaderboardButton"); });
+      pause(2);
+      for (int i = 0; i < 2; ++i)
+        act(i, "leaves the leaderboard", [](auto& p) { return LobbyScript::LeaveTab(p, "LeaderboardTab"); });
+      pause(1);
     }
   }
   while (harness.Now() < end - 1e-9) {

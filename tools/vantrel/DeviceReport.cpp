@@ -19,6 +19,8 @@
 #include "platform/json/EnumNames.h"
 #include "platform/sim/ScriptedPlayer.h"
 #include "progression/InventoryManager.h"
+#include "progression/LeaderboardEntryHandler.h"
+#include "progression/LeaderboardViewUIController.h"
 #include "progression/MissionManager.h"
 #include "run/GameplayController.h"
 #include "run/GlobalSpeedManager.h"
@@ -110,10 +112,15 @@ std::vector<std::string> Facts(platform::Device& device) {
   if (std::string missions = MissionsLine(); !missions.empty()) facts.push_back(missions);
   platform::sim::ScriptedPlayer player(device);
   if (player.IsVisible(POPUP)) facts.push_back("popup: " + player.TextOf(POPUP + "/SubText"));
-  for (const char* tab : {"MissionTab", "GarageTab", "LeaderboardTab"})
+  for (const char* tab : {"MissionTab", "GarageTab"})
     if (std::string shown = Shown(player, LOBBY_CANVAS + tab); !shown.empty())
       facts.push_back(std::string(tab) + ": " + shown);
   if (std::string shown = Shown(player, CHEST_SCREEN); !shown.empty()) facts.push_back("chest screen: " + shown);
+  // The leaderboard's rows are many: the duo's own row, which the tab highlights and scrolls to.
+  if (auto board = engine.FindObjectOfType<LeaderboardViewUIController>();
+      board && board->DuoBest() && player.IsVisible(LOBBY_CANVAS + "LeaderboardTab")) {
+    facts.push_back("leaderboard, the duo's row: " + Shown(player, board->DuoBest()->GetSceneObject().Path()));
+  }
   auto run = engine.FindObjectOfType<GameplayController>();
   if (run && run->Running()) {
     facts.push_back(std::string("run started") + (run->Joining() ? " (joining)" : "") + ", tutorial " +
