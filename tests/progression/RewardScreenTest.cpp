@@ -9,6 +9,7 @@
 
 namespace {
 
+// With no chest pending, the owner logs the redemption it is asked for: how a tap that redeems shows here.
 constexpr const char* REDEEM_LOG = "RewardManager::CreditReward";
 
 // The chest screen on its own, opened with a scripted chest; taps land on its click handler as a
