@@ -26,7 +26,9 @@ set(VANTREL_PLATFORM_LAYERS
   # The harness wires devices to the room service and the backend, and acts as players on the UI.
   "sim:audio,ui,room,backend,camerarig,prefs"
   # Draws a device's scene as its phone would show it, into a window or a picture.
-  "window:ui,camerarig")
+  "window:ui,camerarig"
+  # Skeletal animations drawn as bone sprites in a canvas.
+  "skeleton:ui")
 
 # Splits one entry of VANTREL_PLATFORM_LAYERS into its layer and the list of layers it builds on.
 function(vantrel_layer_entry entry layer_var deps_var)

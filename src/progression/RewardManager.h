@@ -37,6 +37,9 @@ class RewardManager : public Singleton<RewardManager> {
   // Reads the pity count, then the pending chest.
   platform::Task<void> FetchPlayerRewardData();
 
+  // Replaces the draws of the rolls to come, for a roll scripted by a test.
+  void SetRandom(std::unique_ptr<IRewardRandom> random) { _random = std::move(random); }
+
   const std::optional<RewardData>& PendingReward() const { return _playerRewardData; }
   std::int32_t PityProgression() const { return _pityProgression; }
   bool IsRedeeming() const { return _isRedeeming; }

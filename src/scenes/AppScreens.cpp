@@ -1,8 +1,13 @@
 #include "scenes/AppScreens.h"
 
+#include <initializer_list>
+#include <iterator>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
+#include "app/common/QyrStyle.h"
 #include "app/screens/PopupScreen.h"
 #include "app/screens/ScreensManager.h"
 #include "online/CharacterSelectionScreen.h"
@@ -13,13 +18,19 @@
 #include "platform/json/Json.h"
 #include "platform/render/Animator.h"
 #include "platform/render/SpriteLibrary.h"
+#include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/StyleSheet.h"
 #include "platform/ui/Text.h"
 #include "progression/RewardScreen.h"
+#include "progression/RewardUIAnimationHandler.h"
+#include "progression/RewardUIBackgroundHandler.h"
+#include "progression/RewardUIOpeningHandler.h"
+#include "progression/RewardUIUpgradeHandler.h"
 #include "run/DeathScreen.h"
 #include "run/FadingScreen.h"
 #include "run/FinalScoreScreen.h"
@@ -138,6 +149,79 @@ void FillFinalScoreScreen(FinalScoreScreen& screen, const Ref<SceneObject>& cont
   screen._bestScoreText->GetSceneObject().SetActive(false);
 }
 
+// The chest's glow and quality behind it, the chest with its attempt bar, the content it opens to, and over
+// everything the button that takes the taps.
+void FillRewardScreen(RewardScreen& screen, const Ref<SceneObject>& content) {
+  Background(content, platform::Color::Black());
+  ui::StyleSheet::Current().Register(QyrStyle::Reward_H2);
+
+  auto backgroundView = Rect("BackgroundView", content);
+  auto background = backgroundView->AddComponent<RewardUIBackgroundHandler>();
+  auto glow = Placed("BackgroundEffect", backgroundView, {0.5f, 0.55f}, {700, 700})->AddComponent<ui::Image>();
+  glow->SetSprite(Sprite("Reward_Glow"));
+  glow->raycastTarget = false;
+  background->_backgroundEffect.BackgroundImage = glow;
+  auto quality = Placed("BackgroundQualityImage", backgroundView, {0.5f, 0.55f}, {600, 600})->AddComponent<ui::Image>();
+  quality->raycastTarget = false;
+  background->_backgroundQualityImage = quality;
+  for (const auto& [value, name] : std::initializer_list<std::pair<RewardQuality, const char*>>{
+           {RewardQuality::Common, "Reward_Background_Common"},
+           {RewardQuality::Rare, "Reward_Background_Rare"},
+           {RewardQuality::Epic, "Reward_Background_Epic"},
+           {RewardQuality::Mythic, "Reward_Background_Mythic"},
+           {RewardQuality::Legendary, "Reward_Background_Legendary"}})
+    background->_rewardQualitySprites[value] = Sprite(name);
+  screen._rewardUIBackgroundHandler = background;
+
+  auto upgradeView = Rect("UpgradeView", content);
+  auto upgrade = upgradeView->AddComponent<RewardUIUpgradeHandler>();
+  auto chest = Placed("Chest", upgradeView, {0.5f, 0.5f}, {400, 400});
+  auto skeleton = chest->AddComponent<platform::skeleton::SkeletonAnimation>();
+  skeleton->SetSkeletonData(std::make_shared<const platform::skeleton::SkeletonData>(
+      LoadSceneConfig<platform::skeleton::SkeletonData>(VANTREL_DATA_DIR "/chest-skeleton.json")));
+  auto animation = chest->AddComponent<RewardUIAnimationHandler>();
+  animation->_skeletonAnimation = skeleton;
+  upgrade->_rewardUIAnimationHandler = animation;
+  upgrade->_topText = Label("TopText", upgradeView, {0.5f, 0.85f});
+  upgrade->_bottomText = Label("BottomText", upgradeView, {0.5f, 0.12f});
+  auto bar = Placed("AttemptBar", upgradeView, {0.5f, 0.25f}, {640, 120});
+  for (int i = 0; i < static_cast<int>(RewardData::ATTEMPT_COUNT); ++i) {
+    auto marker = Placed("Attempt" + std::to_string(i), bar, {0.125f + 0.25f * static_cast<float>(i), 0.5f}, {90, 90})
+                      ->AddComponent<ui::Image>();
+    marker->raycastTarget = false;
+    upgrade->_upgradeAttemptImages.push_back(marker);
+  }
+  upgrade->_upgradeAttemptBar = bar;
+  using State = RewardUIUpgradeHandler::UpgradeAttemptState;
+  upgrade->_stateData[State::Previous] = {Sprite("Reward_Attempt_Previous"), 0.8f};
+  upgrade->_stateData[State::Current] = {Sprite("Reward_Attempt_Current"), 1.2f};
+  upgrade->_stateData[State::Next] = {Sprite("Reward_Attempt_Next"), 1};
+  screen._rewardUIUpgradeHandler = upgrade;
+
+  auto openingView = Rect("OpeningView", content);
+  auto opening = openingView->AddComponent<RewardUIOpeningHandler>();
+  opening->_rewardMainImage =
+      Placed("RewardMainImage", openingView, {0.5f, 0.55f}, {300, 300})->AddComponent<ui::Image>();
+  opening->_rewardQuantityText = Label("RewardQuantityText", openingView, {0.5f, 0.35f});
+  const platform::Vector2 satellitePlaces[] = {{0.25f, 0.7f}, {0.75f, 0.7f}, {0.25f, 0.42f}, {0.75f, 0.42f}};
+  for (std::size_t i = 0; i < std::size(satellitePlaces); ++i)
+    opening->_rewardSatelliteImages.push_back(
+        Placed("Satellite" + std::to_string(i), openingView, satellitePlaces[i], {120, 120})
+            ->AddComponent<ui::Image>());
+  for (const auto& [type, name] : std::initializer_list<std::pair<RewardContentType, const char*>>{
+           {RewardContentType::SoftCurrency, "Reward_SoftCurrency"},
+           {RewardContentType::Sticker, "Reward_Sticker"},
+           {RewardContentType::ReviveToken, "Reward_ReviveToken"},
+           {RewardContentType::HardCurrency, "Reward_HardCurrency"}})
+    opening->_rewardTypeSprites[type] = Sprite(name);
+  screen._rewardUIOpeningHandler = opening;
+
+  // Last: it draws over the rest and takes every tap.
+  auto clickArea = Rect("ClickHandler", content);
+  clickArea->AddComponent<ui::Image>()->color = platform::Color{0, 0, 0, 0};
+  screen._clickHandler = clickArea->AddComponent<ui::Button>();
+}
+
 }  // namespace
 
 void AppScreensConfig::Validate() const {
@@ -213,13 +297,11 @@ Ref<ScreensManager> BuildAppScreens(const Ref<SceneObject>& parent,
     FillPauseScreen(*screen, content);
     manager->_pauseScreen = screen;
   }
-  // The progression's screens: a black page each until their own content is built.
-  const auto blackPage = [&]<class T>(const char* name) {
-    auto screen = keep(Screen<T>(name, canvas, content));
-    Background(content, platform::Color::Black());
-    return screen;
-  };
-  manager->_rewardScreen = blackPage.operator()<RewardScreen>("RewardScreen");
+  {
+    auto screen = keep(Screen<RewardScreen>("RewardScreen", canvas, content));
+    FillRewardScreen(*screen, content);
+    manager->_rewardScreen = screen;
+  }
   {
     auto screen = keep(Screen<ForcedUpdateScreen>("ForcedUpdateScreen", canvas, content));
     Background(content, platform::Color::Black());

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "app/common/StringExtensionMethods.h"
 #include "online/LobbyScreenManager.h"
 #include "platform/backend/BackendTestControls.h"
 #include "progression/MissionManager.h"
+#include "progression/RewardManager.h"
+#include "progression/RewardTestSupport.h"
 #include "run/RunEndSupport.h"
 
 namespace run::testing {
@@ -114,6 +120,52 @@ TEST(MissionClaimDuoTest, AFailedProgressionReadStoresNothingAndIsReadAgainInThe
   duo.WaitFor([&] { return duo.BackInLobby(GUEST); }, "the guest in the lobby", 10);
   duo.StepFor(1);
   EXPECT_EQ(duo.On(GUEST, [] { return MissionManager::Instance().GetPlayerProgression()->CurrentLevel; }), 2);
+}
+
+// The chest of a claimed level opens on the reward screen tap by tap; the tap after its content credits its
+// coins once, clears the queue and the lobby shows the new balance.
+TEST(MissionClaimDuoTest, TheClaimedChestOpensTapByTapAndCreditsItsCoinsOnce) {
+  constexpr const char* SCREEN = "AppRoot/ScreensCanvas/RewardScreen/Content";
+  const std::string clickHandler = std::string(SCREEN) + "/ClickHandler";
+  EndDuo duo;
+  CompleteLevelOne(duo);
+  duo.On(OWNER, [&] {
+    // Four common attempts, then the first content entry: soft currency.
+    auto random = std::make_unique<ScriptedRewardRandom>();
+    random->values = {0.5f, 0.5f, 0.5f, 0.5f, 0.0f};
+    RewardManager::Instance().SetRandom(std::move(random));
+    duo.Lobby(OWNER)._lobbyScreenManager->SwitchScreenTo(LobbyScreenType::Mission);
+  });
+  duo.harness->StepFrames(2);
+  ASSERT_FALSE(duo.Player(OWNER).IsVisible(SCREEN));
+  ASSERT_TRUE(duo.Player(OWNER).Tap(REWARD_CARD));
+  duo.WaitFor([&] { return duo.Player(OWNER).IsVisible(SCREEN); }, "the reward screen", 5);
+  const auto chest = duo.On(OWNER, [] { return RewardManager::Instance().PendingReward(); });
+  ASSERT_TRUE(chest);
+  EXPECT_EQ(chest->_rewardResults, std::vector<RewardQuality>(4, RewardQuality::Common));
+  ASSERT_EQ(chest->_rewardType, RewardContentType::SoftCurrency);
+  ASSERT_GT(chest->_rewardQuantity, 0);
+  const std::int64_t before = duo.SoftCurrency(OWNER);
+
+  for (int tap = 1; tap <= 5; ++tap) {
+    ASSERT_TRUE(duo.Player(OWNER).Tap(clickHandler)) << tap;
+    duo.StepFor(0.2);
+  }
+  duo.WaitFor([&] { return duo.Player(OWNER).IsVisible(std::string(SCREEN) + "/OpeningView"); }, "the content", 3);
+  EXPECT_EQ(duo.SoftCurrency(OWNER), before) << "nothing is credited before the last tap";
+  duo.StepFor(1);
+  ASSERT_TRUE(duo.Player(OWNER).Tap(clickHandler));
+  duo.StepFor(1);
+
+  EXPECT_FALSE(duo.Player(OWNER).IsVisible(SCREEN));
+  EXPECT_EQ(duo.SoftCurrency(OWNER), before + chest->_rewardQuantity);
+  EXPECT_EQ(duo.CallsBy(OWNER, "ExecuteFunction", "RedeemPendingReward"), 1);
+  EXPECT_EQ(duo.Server().InspectPlayerData(duo.Id(OWNER), "playerRewardQueue"), "null");
+  EXPECT_FALSE(duo.On(OWNER, [] { return RewardManager::Instance().PendingReward().has_value(); }));
+  duo.On(OWNER, [&] { duo.Lobby(OWNER)._lobbyScreenManager->SwitchScreenTo(LobbyScreenType::Lobby); });
+  duo.harness->StepFrames(2);
+  EXPECT_EQ(duo.Player(OWNER).TextOf("AppRoot/Lobby/LobbyScreen/LobbyCanvas/LobbyTab/SoftCurrency"),
+            StringExtensionMethods::FormatWithSpaceSeparators(static_cast<int>(before + chest->_rewardQuantity)));
 }
 
 }  // namespace
