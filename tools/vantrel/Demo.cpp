@@ -293,12 +293,23 @@ int RunDemo(const DemoOptions& options, std::ostream& out) {
         pause(0.5);
         act(i, "claims the reward card", LobbyScript::ClaimLevel);
       }
+      const auto chestLine = [&] {
+        for (int i = 0; i < 2; ++i) {
+          harness.On(i, [&](platform::Device& device) {
+            out << stamp() << device.Name() << ": " << DeviceReport::ChestLine(device) << "\n";
+          });
+        }
+      };
       stepUntil([&] { return both(DeviceReport::ChestShown); });
+      chestLine();
       for (int tap = 1; tap <= CHEST_TAPS; ++tap) {
         pause(1.5);
         for (int i = 0; i < 2; ++i) act(i, "taps the chest", LobbyScript::TapChest);
+        pause(0.1);
+        chestLine();
       }
       pause(2);
+      chestLine();
       for (int i = 0; i < 2; ++i) act(i, "taps to take the chest's content", LobbyScript::TapChest);
       pause(1);
       for (int i = 0; i < 2; ++i)

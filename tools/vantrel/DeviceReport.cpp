@@ -18,6 +18,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/json/EnumNames.h"
 #include "platform/sim/ScriptedPlayer.h"
+#include "platform/skeleton/SkeletonAnimation.h"
 #include "progression/InventoryManager.h"
 #include "progression/LeaderboardEntryHandler.h"
 #include "progression/LeaderboardViewUIController.h"
@@ -115,7 +116,6 @@ std::vector<std::string> Facts(platform::Device& device) {
   for (const char* tab : {"MissionTab", "GarageTab"})
     if (std::string shown = Shown(player, LOBBY_CANVAS + tab); !shown.empty())
       facts.push_back(std::string(tab) + ": " + shown);
-  if (std::string shown = Shown(player, CHEST_SCREEN); !shown.empty()) facts.push_back("chest screen: " + shown);
   // The leaderboard's rows are many: the duo's own row, which the tab highlights and scrolls to.
   if (auto board = engine.FindObjectOfType<LeaderboardViewUIController>();
       board && board->DuoBest() && player.IsVisible(LOBBY_CANVAS + "LeaderboardTab")) {
@@ -202,6 +202,18 @@ std::string DeviceReport::RoadLine(platform::Device& device) {
        << (speed && speed->Model() ? speed->Model()->currentSpeed.Get() : 0.0f) << ", segment "
        << (road ? road->CurrentSegmentName().value_or("none") : "none") << ", " << blocks << " block(s)";
   return line.str();
+}
+
+std::string DeviceReport::ChestLine(platform::Device& device) {
+  platform::sim::ScriptedPlayer player(device);
+  std::string line = "chest shows " + Shown(player, CHEST_SCREEN);
+  if (player.IsVisible(CHEST_SCREEN + "/OpeningView/RewardMainImage"))
+    line += " (" + player.SpriteOf(CHEST_SCREEN + "/OpeningView/RewardMainImage") + ")";
+  auto chest = device.GetEngine().Find(CHEST_SCREEN + "/UpgradeView/Chest");
+  auto animation = chest ? chest->GetComponent<platform::skeleton::SkeletonAnimation>()
+                         : platform::Ref<platform::skeleton::SkeletonAnimation>();
+  if (animation && chest->ActiveInHierarchy()) line += ", animation \"" + animation->CurrentAnimationName(0) + "\"";
+  return line;
 }
 
 std::string DeviceReport::ShortCode(platform::Device& device) {

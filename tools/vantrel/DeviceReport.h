@@ -31,6 +31,8 @@ class DeviceReport {
   static bool BackWithMate(platform::Device& device);
   // Where the run stands: road coordinate, world speed, current segment and the road blocks held.
   static std::string RoadLine(platform::Device& device);
+  // The chest screen's texts, the content's picture once shown, and the chest's animation.
+  static std::string ChestLine(platform::Device& device);
   static std::string ShortCode(platform::Device& device);
 
  private:
