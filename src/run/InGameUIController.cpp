@@ -41,6 +41,7 @@ void InGameUIController::ShowHud(bool shown) {
   if (_pauseButton) _pauseButton->GetSceneObject().SetActive(shown);
   if (_scoreText) _scoreText->GetSceneObject().SetActive(shown);
   if (_coinsText) _coinsText->GetSceneObject().SetActive(shown);
+  if (_nonInteractiveCanvases) _nonInteractiveCanvases->SetActive(shown);
 }
 
 void InGameUIController::OnScoreChanged(int score) {

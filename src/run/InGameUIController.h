@@ -20,6 +20,8 @@ class InGameUIController : public platform::Component {
   platform::Ref<platform::ui::Button> _pauseButton;
   platform::Ref<platform::ui::Text> _scoreText;
   platform::Ref<platform::ui::Text> _coinsText;
+  // The display-only widgets (the duo to beat), shown and hidden with the HUD.
+  platform::Ref<platform::SceneObject> _nonInteractiveCanvases;
 
   // True when the shoot button goes down, false when it comes up.
   platform::Event<bool> OnShootButtonStateChangedEvent;

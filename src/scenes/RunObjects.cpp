@@ -335,7 +335,10 @@ Ref<GameplayController> BuildRunObjects(const Ref<SceneObject>& parent, const Re
   };
   gameplay->_inGameUIController->_scoreText = counter("ScoreText", 0.5f);
   gameplay->_inGameUIController->_coinsText = counter("CoinsText", 0.15f);
-  gameplay->_duoToBeatController = BuildDuoToBeat(hud, gameplay->_garageCarConfigs);
+  auto displayOnly = SceneObject::Create("NonInteractiveCanvases", hud);
+  displayOnly->SetActive(false);
+  gameplay->_inGameUIController->_nonInteractiveCanvases = displayOnly;
+  gameplay->_duoToBeatController = BuildDuoToBeat(displayOnly, gameplay->_garageCarConfigs);
 
   gameplay->_maximumTutoCoins = config._maximumTutoCoins;
   gameplay->_resumeTextDisplayedInSecondsMaxValue = config._resumeTextDisplayedInSecondsMaxValue;

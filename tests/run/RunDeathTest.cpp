@@ -6,6 +6,8 @@
 #include "online/QyrRealtime.h"
 #include "platform/backend/BackendTestControls.h"
 #include "progression/LeaderboardManager.h"
+#include "run/DuoToBeatController.h"
+#include "run/DuoToBeatWidgetHandler.h"
 #include "run/SegmentsManager.h"
 
 namespace run::testing {
@@ -13,6 +15,13 @@ namespace {
 
 constexpr int OWNER = EndDuo::OWNER;
 constexpr int GUEST = EndDuo::GUEST;
+
+// Whether the player sees the HUD's duo-to-beat widget.
+bool SeesDuoToBeat(EndDuo& duo, int device) {
+  const std::string path =
+      duo.On(device, [&] { return duo.Run(device)->_duoToBeatController->_widgetHandler->GetSceneObject().Path(); });
+  return duo.Player(device).IsVisible(path);
+}
 
 int CarsInRoom(EndDuo& duo, int device) {
   return duo.On(device, [] {
@@ -49,6 +58,7 @@ void EndRun(EndDuo& duo, int ownerCoins, int guestCoins, int robots, int bosses,
 TEST(RunDeathTest, EachDeviceWritesItsPlayersResultsOnceAndReturnsAlone) {
   EndDuo duo;
   const std::int64_t before[2] = {duo.SoftCurrency(OWNER), duo.SoftCurrency(GUEST)};
+  for (int device = 0; device < 2; ++device) EXPECT_TRUE(SeesDuoToBeat(duo, device)) << device;
   EndRun(duo, 10, 15, 3, 1, 1234);
   duo.StepFor(1);
 
@@ -88,6 +98,8 @@ TEST(RunDeathTest, EachDeviceWritesItsPlayersResultsOnceAndReturnsAlone) {
   duo.WaitFor([&] { return duo.BackInLobby(OWNER); }, "the owner in the lobby", 10);
   EXPECT_FALSE(duo.Car(OWNER)) << "the car went with the run";
   EXPECT_FALSE(duo.Car(GUEST));
+  for (int device = 0; device < 2; ++device)
+    EXPECT_FALSE(SeesDuoToBeat(duo, device)) << "the HUD's widget went with the run";
   for (int device = 0; device < 2; ++device) EXPECT_EQ(duo.SoftCurrency(device), before[device] + 25) << device;
 }
 
