@@ -71,7 +71,7 @@ void GarageCarPickerController::RefreshCars() {
         if (slot) engine.DestroyImmediate(slot);
         break;
       }
-      auto [record, added] = _garageCars.insert_or_assign(config.CarName, GarageCar(config, state, cost));
+      auto record = _garageCars.insert_or_assign(config.CarName, GarageCar(config, state, cost)).first;
       slot->SetName("CarSlot-" + config.CarName);
       slot->SetActive(true);
       view->Initialize(record->second);
