@@ -20,12 +20,6 @@ class GarageCar {
   const std::optional<CostModel>& Cost() const { return _cost; }
   void UpdateState(GarageCarState state) { _currentState = state; }
 
-  // Owned when owned; else discovered from the unlock level on, hidden before it.
-  static GarageCarState GetCarState(bool owned, int unlockLevel, int playerLevel) {
-    if (owned) return GarageCarState::Owned;
-    return unlockLevel == 0 || playerLevel >= unlockLevel ? GarageCarState::Discovered : GarageCarState::Hidden;
-  }
-
  private:
   ::GarageCarConfig _garageCarConfig;
   GarageCarState _currentState;

@@ -65,7 +65,6 @@ class GarageCarPickerController : public platform::Component,
 
   const std::vector<platform::Ref<GarageCarView>>& GarageCarViews() const { return _garageCarViews; }
   const platform::Ref<GarageCarView>& CurrentCarView() const { return _currentCarView; }
-  bool IsScrollingLocked() const { return _lockScrolling; }
 
  private:
   void OnLobbyScreenChanged(LobbyScreenType tab);
