@@ -508,11 +508,11 @@ void LobbyManager::OnToGarageButtonClicked() {
 }
 
 void LobbyManager::OnCarPickerCarViewChange(const std::string&) {
-  if (!_garageCarPickerController || !_garageViewUIController || !_garageViewUIController->selectCarButton) return;
+  if (!_garageCarPickerController || !_garageViewUIController) return;
   GarageCar* car = _garageCarPickerController->GetSelectedCarModel();
   if (car == nullptr) return;
-  _garageViewUIController->selectCarButton->Refresh(car->CurrentGarageCarState, car->Cost,
-                                                    car->garageCarConfig.UnlockLevel);
+  _garageViewUIController->RefreshSelectCarButton(car->CurrentGarageCarState(), car->Cost(),
+                                                  car->GarageCarConfig().UnlockLevel);
 }
 
 void LobbyManager::OnSelectCarButtonClicked() {
@@ -521,8 +521,8 @@ void LobbyManager::OnSelectCarButtonClicked() {
     platform::LogError("LobbyManager::OnSelectCarButtonClicked : cannot select garage car, garageCarModel is null");
     return;
   }
-  std::string carName = car->garageCarConfig.CarName;
-  switch (car->CurrentGarageCarState) {
+  std::string carName = car->GarageCarConfig().CarName;
+  switch (car->CurrentGarageCarState()) {
     case GarageCarState::Hidden:
       platform::LogWarning(
           "LobbyManager::OnSelectCarButtonClicked : We should not be able to interact with button when car is hidden "
@@ -541,20 +541,25 @@ void LobbyManager::OnSelectCarButtonClicked() {
       break;
     default:
       platform::LogError("LobbyManager::OnSelectCarButtonClicked : unhandled GarageCarState : " +
-                         std::to_string(static_cast<int>(car->CurrentGarageCarState)));
+                         std::to_string(static_cast<int>(car->CurrentGarageCarState())));
   }
 }
 
 platform::FireAndForget LobbyManager::ProcessCarPurchase(std::string carName) {
   auto self = platform::Ref<LobbyManager>::FromThis(this);
   if (_garageViewUIController) _garageViewUIController->EnterWaitingForPurchaseMode();
-  if (_garageCarPickerController) _garageCarPickerController->lockScrolling = true;
+  if (_garageCarPickerController) _garageCarPickerController->EnterWaitingForPurchaseMode();
   bool bought = co_await InventoryManager::Instance().PurchaseItemAsync(carName, 1);
   if (!self) co_return;
   if (bought) {
-    if (_garageCarPickerController) _garageCarPickerController->RefreshCarState(carName, GarageCarState::Owned);
-    if (_garageViewUIController && _garageViewUIController->selectCarButton) {
-      auto& button = *_garageViewUIController->selectCarButton;
+    if (_garageCarPickerController) {
+      // The inventory update may have rebuilt the records meanwhile: mark the one the carousel holds now.
+      GarageCar* model = _garageCarPickerController->GetSelectedCarModel();
+      if (model != nullptr && model->GarageCarConfig().CarName == carName) model->UpdateState(GarageCarState::Owned);
+      _garageCarPickerController->RefreshCarState(carName, GarageCarState::Owned);
+    }
+    if (_garageViewUIController && _garageViewUIController->_selectCarButton) {
+      auto& button = *_garageViewUIController->_selectCarButton;
       if (!button.initialized) button.Init();
       button.SetupSelectButtonForOwned();
     }
@@ -562,7 +567,7 @@ platform::FireAndForget LobbyManager::ProcessCarPurchase(std::string carName) {
     InformationPopup::ShowOld("There was an issue, please try again.");
   }
   if (_garageViewUIController) _garageViewUIController->ExitWaitingForPurchaseMode();
-  if (_garageCarPickerController) _garageCarPickerController->lockScrolling = false;
+  if (_garageCarPickerController) _garageCarPickerController->ExitWaitingForPurchaseMode();
 }
 
 void LobbyManager::OnRewardCardClicked() {

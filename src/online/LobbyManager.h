@@ -33,7 +33,7 @@ class LeaderboardViewUIController;
 class HighScoreBackgroundHandler;
 class LobbyCarPortraitsHandler;
 class LobbyCarMaterials;
-struct GarageCar;
+class GarageCar;
 struct GarageCarConfigs;
 struct RewardData;
 

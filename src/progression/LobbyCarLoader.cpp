@@ -6,22 +6,22 @@
 
 platform::Ref<LobbyCarStateHandler> LobbyCarLoader::InstantiateCar(const std::string& lobbyPrefab) {
   auto& engine = GetSceneObject().GetEngine();
-  if (_currentCar) engine.Destroy(_currentCar);
-  _currentCar = {};
+  if (_carInstance) engine.Destroy(_carInstance);
+  _carInstance = {};
   if (!engine.HasTemplate(lobbyPrefab)) {
     platform::LogError("LobbyCarLoader::InstantiateCar : no template named " + lobbyPrefab);
     return {};
   }
-  platform::Ref<platform::SceneObject> parent = _carParent ? _carParent : GetSceneObjectRef();
-  _currentCar = engine.Instantiate(lobbyPrefab, {.parent = parent});
+  platform::Ref<platform::SceneObject> parent = _loadedCarParent ? _loadedCarParent : GetSceneObjectRef();
+  _carInstance = engine.Instantiate(lobbyPrefab, {.parent = parent});
   auto handler =
-      _currentCar ? _currentCar->GetComponent<LobbyCarStateHandler>() : platform::Ref<LobbyCarStateHandler>();
+      _carInstance ? _carInstance->GetComponent<LobbyCarStateHandler>() : platform::Ref<LobbyCarStateHandler>();
   if (!handler) return {};
   handler->Refresh(GarageCarState::Owned, true);
-  _currentCar->GetTransform().SetLocalPosition({});
-  _currentCar->GetTransform().SetLocalRotation(platform::Quaternion::Identity());
-  parent->GetTransform().SetLocalScale(_defaultScale);
-  parent->GetTransform().SetLocalPosition(_defaultPosition);
-  parent->GetTransform().SetLocalEulerAngles(_defaultRotation);
+  _carInstance->GetTransform().SetLocalPosition({});
+  _carInstance->GetTransform().SetLocalRotation(platform::Quaternion::Identity());
+  parent->GetTransform().SetLocalScale(_defaultCarScale);
+  parent->GetTransform().SetLocalPosition(_defaultCarPosition);
+  parent->GetTransform().SetLocalEulerAngles(_defaultCarRotation);
   return handler;
 }

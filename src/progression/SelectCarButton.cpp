@@ -11,6 +11,9 @@ void SelectCarButton::Init() {
   initialized = true;
   _button = GetComponent<platform::ui::Button>();
   _canvasGroup = GetComponent<platform::ui::CanvasGroup>();
+  if (!_button || !_canvasGroup) {
+    platform::LogError("SelectCarButton::Init : " + GetSceneObject().Path() + " needs a Button and a CanvasGroup");
+  }
   if (_button) _button->onClick.AddListener(this, &SelectCarButton::RaiseClick);
 }
 

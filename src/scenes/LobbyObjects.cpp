@@ -46,6 +46,7 @@
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "progression/GarageCarConfigs.h"
 #include "progression/GarageCarPickerController.h"
+#include "progression/GarageCarView.h"
 #include "progression/GarageViewUIController.h"
 #include "progression/LeaderboardBracketDefinitionsConfig.h"
 #include "progression/LeaderboardBracketHandler.h"
@@ -383,6 +384,9 @@ void RegisterLobbyCarTemplates(platform::Engine& engine, const LobbyConfig& conf
     if (engine.HasTemplate(car.LobbyPrefab)) continue;
     engine.RegisterTemplate(car.LobbyPrefab, [config](SceneObject& root) { BuildLobbyCar(root, config); });
   }
+  if (!engine.HasTemplate(GARAGE_CAR_SLOT_TEMPLATE)) {
+    engine.RegisterTemplate(GARAGE_CAR_SLOT_TEMPLATE, [](SceneObject& root) { root.AddComponent<GarageCarView>(); });
+  }
 }
 
 Ref<LobbyManager> BuildLobbyObjects(const Ref<SceneObject>& parent, const Ref<ScreensManager>& screensManager,
@@ -415,7 +419,7 @@ Ref<LobbyManager> BuildLobbyObjects(const Ref<SceneObject>& parent, const Ref<Sc
 
   auto carObject = SceneObject::Create("LobbyCar", screen);
   auto loader = carObject->AddComponent<LobbyCarLoader>();
-  loader->_carParent = carObject;
+  loader->_loadedCarParent = carObject;
   lobby->_lobbyCarLoader = loader;
 
   auto canvas = Rect("LobbyCanvas", screen);
@@ -454,18 +458,34 @@ Ref<LobbyManager> BuildLobbyObjects(const Ref<SceneObject>& parent, const Ref<Sc
 
   auto garageTab = Tab("GarageTab", canvas, *screenManager, LobbyScreenType::Garage);
   {
-    lobby->_garageCarPickerController = garageTab->AddComponent<GarageCarPickerController>();
+    // The carousel stands in the 3D scene with its middle at world x 0; its touch area lies between the
+    // camera and the cars, so that it takes the drags before any car's own collider.
+    auto pickerObject = SceneObject::Create("GarageCarPicker", screen);
+    auto picker = pickerObject->AddComponent<GarageCarPickerController>();
+    auto slider = SceneObject::Create("CarPickerSlider", pickerObject);
+    screenManager->_screens[LobbyScreenType::Garage]._screenElements.push_back(slider);
+    slider->SetActive(false);
+    auto panObject = SceneObject::Create("PanCollider", pickerObject);
+    panObject->GetTransform().SetLocalPosition({0, 1.2f, -3});
+    auto pan = panObject->AddComponent<platform::physics::BoxCollider>();
+    pan->size = {30, 10, 0.1f};
+    pan->SetEnabled(false);
+    picker->_panInputCollider = pan;
+    picker->_carPickerSliderTransform = slider;
+    picker->_carSlotTemplate = GARAGE_CAR_SLOT_TEMPLATE;
+    lobby->_garageCarPickerController = picker;
+
     auto view = garageTab->AddComponent<GarageViewUIController>();
-    view->_backButton = MakeButton("BackButton", garageTab, {0.1f, 0.9f}, "BACK");
+    view->_backToLobbyButton = MakeButton("BackButton", garageTab, {0.1f, 0.9f}, "BACK");
     Ref<ui::Text> label;
     auto select = MakeButton("SelectButton", garageTab, {0.5f, 0.1f}, "", &label, {500, 150});
     select->GetSceneObject().AddComponent<ui::CanvasGroup>();
     auto selectCar = select->GetSceneObject().AddComponent<SelectCarButton>();
     selectCar->_buttonText = label;
-    view->selectCarButton = selectCar;
-    auto waiting = Picture("WaitingIcon", garageTab, {0.5f, 0.5f}, {120, 120})->GetSceneObjectRef();
-    waiting->SetActive(false);
-    view->_waitingIcon = waiting;
+    view->_selectCarButton = selectCar;
+    auto waiting = Picture("WaitingIcon", garageTab, {0.5f, 0.5f}, {120, 120});
+    waiting->GetSceneObject().SetActive(false);
+    view->_waitForPurchaseCompleteIcon = waiting;
     lobby->_garageViewUIController = view;
   }
   auto missionTab = Tab("MissionTab", canvas, *screenManager, LobbyScreenType::Mission);

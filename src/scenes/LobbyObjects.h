@@ -40,7 +40,11 @@ struct LobbyConfig {
 // The layer of the lobby car's portraits, which the portraits' touch ray looks for.
 inline constexpr int LOBBY_PORTRAITS_LAYER = 8;
 
-// Registers one lobby car template per car, under the car's lobby template name, built with the config.
+// The template of one garage carousel slot.
+inline constexpr const char* GARAGE_CAR_SLOT_TEMPLATE = "GarageCarSlot";
+
+// Registers one lobby car template per car, under the car's lobby template name, built with the config,
+// and the garage carousel's slot template.
 void RegisterLobbyCarTemplates(platform::Engine& engine, const LobbyConfig& config, const GarageCarConfigs& cars);
 
 // Builds under the parent the lobby: its camera, the car loader, the lobby canvas with its five tabs, the

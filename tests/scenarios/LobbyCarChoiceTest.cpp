@@ -1,8 +1,12 @@
 #include "LobbyDuoSupport.h"
+#include "combat/PlayerCarMaterialHolder.h"
+#include "online/LobbyCarMaterials.h"
+#include "online/LobbyCarStateHandler.h"
 #include "platform/backend/BackendClient.h"
 #include "platform/json/Json.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/EventSystem.h"
 #include "progression/GarageCarPickerController.h"
 #include "progression/GarageViewUIController.h"
 #include "progression/LobbyCarLoader.h"
@@ -13,6 +17,10 @@ namespace {
 
 const std::string GARAGE_TAB = "AppRoot/Lobby/LobbyScreen/LobbyCanvas/GarageTab";
 const std::string SELECT_BUTTON = GARAGE_TAB + "/SelectButton";
+const std::string BACK_BUTTON = GARAGE_TAB + "/BackButton";
+const std::string PICKER = "AppRoot/Lobby/LobbyScreen/GarageCarPicker";
+const std::string SLIDER = PICKER + "/CarPickerSlider";
+const std::string PAN_COLLIDER = PICKER + "/PanCollider";
 
 std::string StoredCar(LobbyDuo& duo, int device) {
   return duo.On(device, [] { return platform::Prefs::Current().GetString("selected_car", "<none>"); });
@@ -44,13 +52,13 @@ struct Garage {
   };
   Look ButtonLook() {
     return duo.On(device, [&] {
-      auto& button = *duo.Lobby(device)._garageViewUIController->selectCarButton;
+      auto& button = *duo.Lobby(device)._garageViewUIController->_selectCarButton;
       return Look{button._buttonText->GetText(), button.GetComponent<platform::ui::CanvasGroup>()->Alpha(),
                   button.GetComponent<platform::ui::Button>()->IsInteractable()};
     });
   }
   SelectCarButton::Form Form() {
-    return duo.On(device, [&] { return duo.Lobby(device)._garageViewUIController->selectCarButton->CurrentForm(); });
+    return duo.On(device, [&] { return duo.Lobby(device)._garageViewUIController->_selectCarButton->CurrentForm(); });
   }
   bool WaitingForPurchase() {
     return duo.On(device, [&] { return duo.Lobby(device)._garageViewUIController->IsWaitingForPurchase(); });
@@ -66,6 +74,49 @@ struct Garage {
   }
   void WaitForPurchaseEnd() {
     duo.WaitUntil([&] { return !WaitingForPurchase(); }, "the purchase ends");
+  }
+
+  // The carousel, dragged by a finger on its touch area, a frame per step.
+  GarageCarPickerController& Picker() { return *duo.Lobby(device)._garageCarPickerController; }
+  float SliderX() {
+    return duo.On(device, [&] { return Picker()._carPickerSliderTransform->GetTransform().LocalPosition().x; });
+  }
+  std::string Current() {
+    return duo.On(device, [&] { return Picker().CurrentCarView() ? Picker().CurrentCarView()->CarName() : "<none>"; });
+  }
+  float SlotScale(const std::string& car) {
+    return duo.On(device, [&] {
+      return platform::CurrentEngine().Find(SLIDER + "/CarSlot-" + car)->GetTransform().LocalScale().x;
+    });
+  }
+  // Above the middle of the screen, clear of the waiting icon.
+  platform::Vector2 fingerAt;
+  void Press() {
+    duo.On(device, [&] {
+      auto collider = platform::CurrentEngine().Find(PAN_COLLIDER);
+      ASSERT_TRUE(duo.Player(device).ScreenPointOf(*collider, fingerAt));
+      fingerAt.y += 300;
+      auto& events = platform::ui::EventSystem::Current();
+      ASSERT_EQ(events.RaycastAt(fingerAt).object, collider) << "the carousel's touch area is not on top";
+      events.PointerDown(fingerAt);
+    });
+    duo.harness->Step();
+  }
+  void MoveBy(float pixels, int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+      fingerAt.x += pixels / static_cast<float>(frames);
+      duo.On(device, [&] { platform::ui::EventSystem::Current().PointerMove(fingerAt); });
+      duo.harness->Step();
+    }
+  }
+  void Lift() {
+    duo.On(device, [&] { platform::ui::EventSystem::Current().PointerUp(fingerAt); });
+  }
+  void Swipe(float pixels, int frames) {
+    Press();
+    MoveBy(pixels, frames);
+    Lift();
+    duo.harness->StepFor(1);
   }
 };
 
@@ -210,7 +261,7 @@ TEST(LobbyCarChoiceTest, AnUnknownCarNameIsLoggedAndChangesNothing) {
   duo.On(0, [&] { duo.Lobby(0)._garageCarPickerController->RefreshCarState("Car_99", GarageCarState::Owned); });
   EXPECT_EQ(
       duo.On(0,
-             [&] { return duo.Lobby(0)._garageCarPickerController->GetSelectedCarModel()->garageCarConfig.CarName; }),
+             [&] { return duo.Lobby(0)._garageCarPickerController->GetSelectedCarModel()->GarageCarConfig().CarName; }),
       "Car_02");
   EXPECT_EQ(duo.garage.Form(), SelectCarButton::Form::Buy);
   EXPECT_TRUE(duo.Log(0).Contains(platform::LogType::Error,
@@ -282,10 +333,222 @@ TEST(LobbyCarChoiceTest, ARefusedPurchaseSaysSoAndGivesTheButtonsBack) {
   duo.garage.WaitForPurchaseEnd();
   EXPECT_EQ(duo.garage.Form(), SelectCarButton::Form::Buy);
   EXPECT_TRUE(duo.garage.ButtonLook().clickable);
-  EXPECT_TRUE(duo.On(0, [&] { return duo.Lobby(0)._garageViewUIController->_backButton->IsInteractable(); }));
+  EXPECT_TRUE(duo.On(0, [&] { return duo.Lobby(0)._garageViewUIController->_backToLobbyButton->IsInteractable(); }));
   EXPECT_FALSE(duo.On(0, [] { return InventoryManager::Instance().DoesPlayerOwnItem("Car_02"); }));
   auto texts = duo.Player(0).VisibleTexts();
   EXPECT_NE(std::find(texts.begin(), texts.end(), "There was an issue, please try again."), texts.end());
+}
+
+}  // namespace
+}  // namespace lobby::testing
+
+namespace lobby::testing {
+namespace {
+
+// Slots stand a spacing apart in display order; the slot in the middle is drawn larger, back to its
+// normal size a quarter spacing away. A held finger shifts the carousel by a hundredth of a unit a pixel.
+TEST(GarageCarouselTest, SlotsStandInDisplayOrderAndTheMiddleOneIsDrawnLarger) {
+  GarageDevice duo;
+  const auto names = duo.On(0, [&] {
+    std::vector<std::string> out;
+    for (const auto& car : duo.Lobby(0)._carConfigs->CarConfigs) out.push_back(car.CarName);
+    return out;
+  });
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const auto position = duo.On(0, [&] {
+      return platform::CurrentEngine().Find(SLIDER + "/CarSlot-" + names[i])->GetTransform().LocalPosition();
+    });
+    EXPECT_FLOAT_EQ(position.x, 7.5f * static_cast<float>(i)) << names[i];
+    EXPECT_EQ(position.y, 0) << names[i];
+  }
+  EXPECT_EQ(duo.garage.Current(), "Car_01");
+  EXPECT_FLOAT_EQ(duo.garage.SlotScale("Car_01"), 1.25f);
+
+  struct Case {
+    float pixels;
+    float middleScale;
+  } cases[] = {{46.875f, 1.1875f}, {93.75f, 1.125f}, {187.5f, 1}, {-93.75f, 1.125f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pixels);
+    duo.garage.Press();
+    duo.garage.MoveBy(c.pixels, 1);
+    EXPECT_NEAR(duo.garage.SliderX(), c.pixels * 0.01f, 1e-4);
+    EXPECT_NEAR(duo.garage.SlotScale("Car_01"), c.middleScale, 1e-4);
+    EXPECT_FLOAT_EQ(duo.garage.SlotScale("Car_02"), 1);
+    duo.garage.Lift();
+    duo.harness->StepFor(1);
+  }
+}
+
+// With one car the carousel moves between a third of a spacing right and two thirds left, and settles back.
+TEST(GarageCarouselTest, OneCarOnlyDragsWithinItsBoundsSettlesBackAndHasNoNeighbours) {
+  GarageDevice duo;
+  std::vector<std::string> viewed;
+  duo.On(0, [&] {
+    auto one = std::make_shared<GarageCarConfigs>();
+    one->CarConfigs.push_back(duo.Lobby(0)._carConfigs->CarConfigs.front());
+    duo.garage.Picker().Init(one);
+    duo.garage.Picker().OnUpdateGarageCarViewedEvent.Subscribe([&](const std::string& car) { viewed.push_back(car); });
+  });
+  struct Case {
+    float pixels;
+    float bound;
+  } cases[] = {{1000, 2.5f}, {-1000, -5}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pixels);
+    duo.garage.Press();
+    duo.garage.MoveBy(c.pixels, 2);
+    EXPECT_NEAR(duo.garage.SliderX(), c.bound, 1e-4);
+    duo.garage.Lift();
+    duo.harness->StepFor(1);
+    EXPECT_NEAR(duo.garage.SliderX(), 0, 1e-4);
+    EXPECT_EQ(duo.garage.Current(), "Car_01");
+  }
+  duo.On(0, [&] {
+    duo.garage.Picker().NextCar();
+    duo.garage.Picker().PreviousCar();
+  });
+  EXPECT_EQ(duo.garage.Current(), "Car_01");
+  EXPECT_TRUE(viewed.empty());
+}
+
+TEST(GarageCarouselTest, AtTheLastCarAFlickOrNextKeepsItAndSaysSoAgain) {
+  GarageDevice duo;
+  for (int car = 1; car < 8; ++car) duo.On(0, [&] { duo.garage.Picker().NextCar(); });
+  duo.harness->StepFor(1);
+  ASSERT_EQ(duo.garage.Current(), "Car_08");
+  std::vector<std::string> viewed;
+  duo.On(0, [&] {
+    duo.garage.Picker().OnUpdateGarageCarViewedEvent.Subscribe([&](const std::string& car) { viewed.push_back(car); });
+  });
+  struct Case {
+    const char* name;
+    std::function<void()> act;
+  } cases[] = {{"next", [&] { duo.On(0, [&] { duo.garage.Picker().NextCar(); }); }},
+               {"a flick on", [&] { duo.garage.Swipe(-200, 2); }}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    viewed.clear();
+    c.act();
+    duo.harness->StepFor(1);
+    EXPECT_EQ(duo.garage.Current(), "Car_08");
+    EXPECT_EQ(viewed, std::vector<std::string>{"Car_08"});
+    EXPECT_NEAR(duo.garage.SliderX(), -52.5f, 1e-4);
+  }
+}
+
+// Whether a lifted finger moves on to the next car depends on how far and how long it dragged.
+TEST(GarageCarouselTest, AShortQuickFlickChangesCarALongSlowDragSettlesBack) {
+  GarageDevice duo;
+  struct Case {
+    const char* name;
+    float pixels;
+    int frames;
+    const char* car;
+    float sliderX;
+  } cases[] = {
+      {"quick to the left", -200, 2, "Car_02", -7.5f},
+      {"slow to the left", -200, 90, "Car_02", -7.5f},
+      {"slow to the right", 200, 90, "Car_02", -7.5f},
+      {"quick to the right", 200, 2, "Car_01", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    duo.garage.Swipe(c.pixels, c.frames);
+    EXPECT_EQ(duo.garage.Current(), c.car);
+    EXPECT_NEAR(duo.garage.SliderX(), c.sliderX, 1e-4);
+    EXPECT_EQ(duo.garage.Form(),
+              std::string(c.car) == "Car_01" ? SelectCarButton::Form::Owned : SelectCarButton::Form::Buy);
+  }
+}
+
+// A fast swipe lifted between two cars glides on as long as its momentum reaches the next car.
+TEST(GarageCarouselTest, AFastSwipeGlidesOnWhileItsMomentumReachesTheNextCar) {
+  GarageDevice duo;
+  duo.garage.Swipe(-1000, 5);
+  EXPECT_EQ(duo.garage.Current(), "Car_04");
+  EXPECT_NEAR(duo.garage.SliderX(), -22.5f, 1e-4);
+  EXPECT_FLOAT_EQ(duo.garage.SlotScale("Car_04"), 1.25f);
+  EXPECT_FLOAT_EQ(duo.garage.SlotScale("Car_03"), 1);
+}
+
+bool BoxShown(LobbyDuo& duo, const std::string& car) {
+  return duo.On(0, [&] {
+    auto slot = platform::CurrentEngine().Find(SLIDER + "/CarSlot-" + car);
+    return slot->GetComponentInChildren<LobbyCarStateHandler>()->_boxTransform->ActiveSelf();
+  });
+}
+
+TEST(GarageCarouselTest, APurchaseWhileTheGarageShowsKeepsTheBoughtCarInTheMiddleShownOwned) {
+  GarageDevice duo;
+  duo.garage.Grant(1500);
+  duo.garage.Swipe(-200, 2);
+  ASSERT_EQ(duo.garage.Current(), "Car_02");
+  ASSERT_TRUE(BoxShown(duo, "Car_02"));
+  auto before = duo.On(0, [&] { return platform::CurrentEngine().Find(SLIDER + "/CarSlot-Car_02"); });
+
+  duo.harness->Backend().Host().SetReplyDelay("PurchaseInventoryItems", 1);
+  ASSERT_TRUE(duo.Player(0).Tap(SELECT_BUTTON));
+  duo.harness->StepFor(0.2);
+  ASSERT_TRUE(duo.garage.WaitingForPurchase());
+  EXPECT_FALSE(duo.Player(0).IsInteractable(SELECT_BUTTON));
+  EXPECT_FALSE(duo.Player(0).IsInteractable(BACK_BUTTON));
+  duo.Player(0).Tap(BACK_BUTTON);
+  duo.garage.Press();
+  duo.garage.MoveBy(-400, 3);
+  EXPECT_NEAR(duo.garage.SliderX(), -7.5f, 1e-4);
+  duo.garage.Lift();
+  duo.garage.WaitForPurchaseEnd();
+
+  EXPECT_FALSE(duo.On(0, [&] { return static_cast<bool>(before); })) << "the slots were not rebuilt";
+  EXPECT_EQ(duo.garage.Current(), "Car_02");
+  EXPECT_NEAR(duo.garage.SliderX(), -7.5f, 1e-4);
+  EXPECT_FLOAT_EQ(duo.garage.SlotScale("Car_02"), 1.25f);
+  EXPECT_FALSE(BoxShown(duo, "Car_02"));
+  EXPECT_TRUE(BoxShown(duo, "Car_03"));
+  EXPECT_EQ(duo.garage.Form(), SelectCarButton::Form::Owned);
+  EXPECT_EQ(duo.Player(0).VisibleChildren("AppRoot/Lobby/LobbyScreen/LobbyCanvas"),
+            std::vector<std::string>{"GarageTab"});
+  EXPECT_TRUE(duo.Player(0).IsInteractable(SELECT_BUTTON));
+  EXPECT_TRUE(duo.Player(0).IsInteractable(BACK_BUTTON));
+  duo.garage.Swipe(-200, 2);
+  EXPECT_EQ(duo.garage.Current(), "Car_03");
+}
+
+// Body and turret colours of a lobby car, as its materials hold them.
+std::pair<float, float> Colours(const platform::SceneObject& car) {
+  auto holder = car.GetComponentInChildren<LobbyCarMaterials>()->_carMaterialHolder;
+  return {holder->GetCarBodyMaterials()->front()->GetFloat(LobbyCarMaterials::PLAYER_COLOR_SWAP),
+          holder->GetTurretMaterials()->front()->GetFloat(LobbyCarMaterials::PLAYER_COLOR_SWAP)};
+}
+
+// The lobby shows the room owner at the wheel whatever seat it holds; a rebuild of the carousel colours
+// its cars the same way, not from the seat.
+TEST(GarageCarouselTest, ARebuildColoursTheCarsWithTheSeatTheLobbyShows) {
+  LobbyDuo duo(2, [](int device, LobbyManager& lobby) {
+    if (device == 0) lobby._forceLocalPlayerToRole = PlayerRole::Shooting;
+  });
+  duo.PairByCode(1, 0);
+  for (int device = 0; device < 2; ++device)
+    duo.On(device, [&] { duo.Lobby(device)._screensManager->HideAllScreens(); });
+  duo.harness->StepFor(0.5);
+  // The guest's Play makes the owner draw: the owner at the turret, the guest at the wheel.
+  ASSERT_TRUE(duo.Player(1).Tap(MAIN_BUTTON));
+  duo.harness->StepFor(0.5);
+  ASSERT_TRUE(duo.Players(0).IsLocalPlayerShooter());
+  ASSERT_TRUE(duo.Players(1).IsLocalPlayerDriver());
+  for (int device = 0; device < 2; ++device) {
+    SCOPED_TRACE(device);
+    Garage garage{duo, device};
+    garage.Open();
+    garage.Grant(10);
+    const auto stage = duo.On(device, [&] { return Colours(*duo.Lobby(device)._lobbyCarLoader->CurrentCar()); });
+    for (const auto& view : duo.On(device, [&] { return garage.Picker().GarageCarViews(); })) {
+      // A hidden car is drawn greyed, in no player's colour.
+      if (duo.Lobby(device)._carConfigs->GetCarConfigByCarName(view->CarName())->UnlockLevel > 0) continue;
+      EXPECT_EQ(duo.On(device, [&] { return Colours(*view->CarInstance()); }), stage) << view->CarName();
+    }
+  }
 }
 
 }  // namespace
