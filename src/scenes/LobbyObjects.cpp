@@ -426,6 +426,8 @@ Ref<LobbyManager> BuildLobbyObjects(const Ref<SceneObject>& parent, const Ref<Sc
   canvas->AddComponent<ui::Canvas>()->sortingOrder = LOBBY_CANVAS_ORDER;
 
   auto lobbyTab = Tab("LobbyTab", canvas, *screenManager, LobbyScreenType::Lobby);
+  // The stage car belongs to the main tab: the garage shows its own cars, the other tabs cover the stage.
+  screenManager->_screens[LobbyScreenType::Lobby]._screenElements.push_back(carObject);
   BuildProfiles(lobbyTab, sprites, *lobby, config);
   BuildMainButton(lobbyTab, *lobby);
   {

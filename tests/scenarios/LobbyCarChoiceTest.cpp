@@ -515,9 +515,10 @@ TEST(GarageCarouselTest, APurchaseWhileTheGarageShowsKeepsTheBoughtCarInTheMiddl
   EXPECT_EQ(duo.garage.Current(), "Car_03");
 }
 
-// Body and turret colours of a lobby car, as its materials hold them.
+// Body and turret colours of a lobby car, as its materials hold them (the stage car's too, put away while
+// the garage shows its own cars).
 std::pair<float, float> Colours(const platform::SceneObject& car) {
-  auto holder = car.GetComponentInChildren<LobbyCarMaterials>()->_carMaterialHolder;
+  auto holder = car.GetComponentInChildren<LobbyCarMaterials>(true)->_carMaterialHolder;
   return {holder->GetCarBodyMaterials()->front()->GetFloat(LobbyCarMaterials::PLAYER_COLOR_SWAP),
           holder->GetTurretMaterials()->front()->GetFloat(LobbyCarMaterials::PLAYER_COLOR_SWAP)};
 }
@@ -541,6 +542,8 @@ TEST(GarageCarouselTest, ARebuildColoursTheCarsWithTheSeatTheLobbyShows) {
     SCOPED_TRACE(device);
     Garage garage{duo, device};
     garage.Open();
+    EXPECT_FALSE(duo.On(device, [&] { return duo.Lobby(device)._lobbyCarLoader->CurrentCar()->ActiveInHierarchy(); }))
+        << "the stage car hides behind the carousel";
     garage.Grant(10);
     const auto stage = duo.On(device, [&] { return Colours(*duo.Lobby(device)._lobbyCarLoader->CurrentCar()); });
     for (const auto& view : duo.On(device, [&] { return garage.Picker().GarageCarViews(); })) {

@@ -316,6 +316,16 @@ int RunDemo(const DemoOptions& options, std::ostream& out) {
         act(i, "leaves the missions tab", [](auto& p) { return LobbyScript::LeaveTab(p, "MissionTab"); });
       pause(1);
 
+      // One player swipes the garage to the next car, buys it and selects it; both lobbies show it.
+      act(1, "opens the garage", [](auto& p) { return LobbyScript::OpenTab(p, "GarageButton"); });
+      pause(1);
+      act(1, "swipes the carousel to the next car", [](auto& p) { return LobbyScript::SwipeCarousel(p, -150); });
+      pause(1.5);
+      act(1, "presses the buy button", LobbyScript::PressCarButton);
+      pause(1.5);
+      act(1, "presses the select button", LobbyScript::PressCarButton);
+      pause(1.5);
+
       // Each looks up the duo's rank.
       for (int i = 0; i < 2; ++i)
         act(i, "opens the leaderboard", [](auto& p) { return LobbyScript::OpenTab(p, "LeaderboardButton"); });

@@ -19,6 +19,8 @@
 #include "platform/json/EnumNames.h"
 #include "platform/sim/ScriptedPlayer.h"
 #include "platform/skeleton/SkeletonAnimation.h"
+#include "progression/GarageCarPickerController.h"
+#include "progression/GarageCarView.h"
 #include "progression/InventoryManager.h"
 #include "progression/LeaderboardEntryHandler.h"
 #include "progression/LeaderboardViewUIController.h"
@@ -113,13 +115,18 @@ std::vector<std::string> Facts(platform::Device& device) {
   if (std::string missions = MissionsLine(); !missions.empty()) facts.push_back(missions);
   platform::sim::ScriptedPlayer player(device);
   if (player.IsVisible(POPUP)) facts.push_back("popup: " + player.TextOf(POPUP + "/SubText"));
+  if (auto lobby = engine.FindObjectOfType<LobbyManager>();
+      lobby && lobby->_garageCarPickerController && player.IsVisible(LOBBY_CANVAS + "GarageTab")) {
+    if (const auto& viewed = lobby->_garageCarPickerController->CurrentCarView())
+      facts.push_back("garage carousel centres " + viewed->CarName());
+  }
   for (const char* tab : {"MissionTab", "GarageTab"})
     if (std::string shown = Shown(player, LOBBY_CANVAS + tab); !shown.empty())
       facts.push_back(std::string(tab) + ": " + shown);
   // The leaderboard's rows are many: the duo's own row, which the tab highlights and scrolls to.
   if (auto board = engine.FindObjectOfType<LeaderboardViewUIController>();
       board && board->DuoBest() && player.IsVisible(LOBBY_CANVAS + "LeaderboardTab")) {
-    facts.push_back("leaderboard, the duo's row: " + Shown(player, board->DuoBest()->GetSceneObject().Path()));
+    facts.push_back("leaderboard, the duo's row (rank, names, score): " + Shown(player, board->DuoBest()->GetSceneObject().Path()));
   }
   auto run = engine.FindObjectOfType<GameplayController>();
   if (run && run->Running()) {
@@ -257,6 +264,10 @@ bool ClaimLevel(platform::sim::ScriptedPlayer& player) {
 
 bool TapChest(platform::sim::ScriptedPlayer& player) {
   return static_cast<bool>(player.Tap(CHEST_SCREEN + "/ClickHandler"));
+}
+
+bool SwipeCarousel(platform::sim::ScriptedPlayer& player, float pixels) {
+  return static_cast<bool>(player.Drag("AppRoot/Lobby/LobbyScreen/GarageCarPicker/PanCollider", {pixels, 0}));
 }
 
 bool PressCarButton(platform::sim::ScriptedPlayer& player) {

@@ -55,6 +55,8 @@ bool LeaveTab(platform::sim::ScriptedPlayer& player, const std::string& tab);
 bool ClaimLevel(platform::sim::ScriptedPlayer& player);
 // A tap anywhere on the chest screen.
 bool TapChest(platform::sim::ScriptedPlayer& player);
+// A quick swipe across the garage's carousel: to the left brings the next car.
+bool SwipeCarousel(platform::sim::ScriptedPlayer& player, float pixels);
 // The garage's buy or select button.
 bool PressCarButton(platform::sim::ScriptedPlayer& player);
 }  // namespace LobbyScript
