@@ -126,7 +126,8 @@ std::vector<std::string> Facts(platform::Device& device) {
   // The leaderboard's rows are many: the duo's own row, which the tab highlights and scrolls to.
   if (auto board = engine.FindObjectOfType<LeaderboardViewUIController>();
       board && board->DuoBest() && player.IsVisible(LOBBY_CANVAS + "LeaderboardTab")) {
-    facts.push_back("leaderboard, the duo's row (rank, names, score): " + Shown(player, board->DuoBest()->GetSceneObject().Path()));
+    facts.push_back("leaderboard, the duo's row (rank, names, score): " +
+                    Shown(player, board->DuoBest()->GetSceneObject().Path()));
   }
   auto run = engine.FindObjectOfType<GameplayController>();
   if (run && run->Running()) {
