@@ -1,0 +1,7 @@
+#include "app/launcher/HomeManager.h"
+
+#include "online/PushNotificationsManager.h"
+
+void HomeManager::Start() {
+  PushNotificationsManager::RegisterIosNotifications();
+}
