@@ -11,6 +11,7 @@
 #include "scenes/OnlineTemplates.h"
 #include "scenes/RunObjects.h"
 #include "scenes/SceneConfig.h"
+#include "scenes/TextStylesConfig.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ struct AppRootConfig {
 void BuildAppScene(platform::Scene&) {
   const auto rootConfig = LoadSceneConfig<AppRootConfig>(VANTREL_DATA_DIR "/app-root.json");
   const AppServicesConfig servicesConfig = LoadAppServicesConfig();
+  RegisterTextStyles();
 
   // Built inactive so that every editor value is in place before the first Awake.
   auto root = platform::SceneObject::Create("AppRoot");

@@ -7,9 +7,9 @@
 #include <string>
 #include <utility>
 
-#include "app/common/QyrStyle.h"
 #include "app/screens/PopupScreen.h"
 #include "app/screens/ScreensManager.h"
+#include "app/ui/SpriteColorPicker.h"
 #include "online/CharacterSelectionScreen.h"
 #include "online/FriendsScreen.h"
 #include "online/PairingScreenHandler.h"
@@ -24,7 +24,6 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/StyleSheet.h"
 #include "platform/ui/Text.h"
 #include "progression/RewardScreen.h"
 #include "progression/RewardUIAnimationHandler.h"
@@ -153,7 +152,6 @@ void FillFinalScoreScreen(FinalScoreScreen& screen, const Ref<SceneObject>& cont
 // everything the button that takes the taps.
 void FillRewardScreen(RewardScreen& screen, const Ref<SceneObject>& content) {
   Background(content, platform::Color::Black());
-  ui::StyleSheet::Current().Register(QyrStyle::Reward_H2);
 
   auto backgroundView = Rect("BackgroundView", content);
   auto background = backgroundView->AddComponent<RewardUIBackgroundHandler>();
@@ -256,7 +254,10 @@ Ref<ScreensManager> BuildAppScreens(const Ref<SceneObject>& parent,
     auto root = screen->GetSceneObjectRef();
     root->AddComponent<ui::CanvasGroup>()->blocksRaycasts = false;
     root->AddComponent<platform::render::Animator>()->SetController(transitionController);
-    Background(content, platform::Color::Black());
+    content->AddComponent<ui::Image>();
+    auto backgroundPicker = content->AddComponent<SpriteColorPicker>();
+    backgroundPicker->sprites = {{PlayerColor::Blue, Sprite("Transition_Background_Blue"), {}},
+                                 {PlayerColor::Pink, Sprite("Transition_Background_Pink"), {}}};
     auto heads = Rect("Heads", content);
     auto display = heads->AddComponent<PlayersHeadsDisplay>();
     auto group = [&](const std::string& name, platform::Vector2 anchor, Ref<ui::Image>& bubble, Ref<ui::Image>& head) {

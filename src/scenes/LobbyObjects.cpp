@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "app/screens/ScreensManager.h"
+#include "app/ui/SpriteButtonColorPicker.h"
 #include "combat/PlayerCarMaterialHolder.h"
 #include "online/BlankOrColoredGarageItems.h"
 #include "online/CharacterSelectionScreen.h"
@@ -321,6 +322,13 @@ void BuildProfiles(const Ref<SceneObject>& tab, const Ref<LobbySprites>& sprites
   lobby._mateProfile = mate;
 }
 
+// A menu button drawn in the local player's colour.
+void InPlayerColor(ui::Button& button) {
+  button.GetSceneObject().AddComponent<SpriteButtonColorPicker>()->spriteData = {
+      {PlayerColor::Blue, Sprite("LobbyButton_Blue"), Sprite("LobbyButton_Blue_Pressed")},
+      {PlayerColor::Pink, Sprite("LobbyButton_Pink"), Sprite("LobbyButton_Pink_Pressed")}};
+}
+
 void BuildMainButton(const Ref<SceneObject>& tab, LobbyManager& lobby) {
   auto object = SceneObject::Create("MainButtonArea", tab);
   object->AddComponent<ui::RectTransform>()->StretchToParent();
@@ -439,8 +447,12 @@ Ref<LobbyManager> BuildLobbyObjects(const Ref<SceneObject>& parent, const Ref<Sc
     view->_toDiscordButton = MakeButton("DiscordButton", buttons, {0.7f, 0.9f}, "DISCORD");
     view->_toFriendsButton = MakeButton("FriendsButton", buttons, {0.9f, 0.9f}, "FRIENDS");
     lobby->_lobbyViewUIController = view;
+    for (const auto& button : {view->_toGarageButton, view->_toMissionButton, view->_toLeaderboardButton,
+                               view->_toDiscordButton, view->_toFriendsButton})
+      InPlayerColor(*button);
   }
   lobby->_settingsButton = MakeButton("SettingsButton", lobbyTab, {0.95f, 0.05f}, "SETTINGS", nullptr, {150, 100});
+  InPlayerColor(*lobby->_settingsButton);
   {
     auto highScore = Placed("HighScore", lobbyTab, {0.5f, 0.75f}, {500, 120});
     auto handler = highScore->AddComponent<HighScoreBackgroundHandler>();

@@ -16,6 +16,7 @@ struct RichTextSpan {
   bool bold = false;
   bool italic = false;
   std::optional<Color> color;
+  float scale = 1;  // of the label's size, from the style
 };
 
 // What a person reads in a marked-up text, and what the markup asked for.

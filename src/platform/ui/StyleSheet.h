@@ -1,10 +1,21 @@
 #pragma once
 
-#include <set>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/engine/Color.h"
+
 namespace platform::ui {
+
+// How the texts of one style are drawn: their size against the label's, their weight, and their colour
+// where the markup gives none.
+struct TextStyle {
+  float scale = 1;
+  bool bold = false;
+  std::optional<Color> color;
+};
 
 // The named text styles the device's texts may use. Per device; holds "Normal" from the start.
 class StyleSheet {
@@ -12,14 +23,16 @@ class StyleSheet {
   static StyleSheet& Current();
 
   StyleSheet();
-  // An empty name is refused with std::invalid_argument.
-  void Register(const std::string& name);
+  // An empty name or a scale not above 0 is refused with std::invalid_argument; a name registered again takes
+  // the new look.
+  void Register(const std::string& name, const TextStyle& style = {});
   void Register(const std::vector<std::string>& names);
-  bool Has(const std::string& name) const { return names_.count(name) != 0; }
-  const std::set<std::string>& Names() const { return names_; }
+  bool Has(const std::string& name) const { return styles_.count(name) != 0; }
+  // The look of a registered style; null for any other name.
+  const TextStyle* Find(const std::string& name) const;
 
  private:
-  std::set<std::string> names_;
+  std::map<std::string, TextStyle> styles_;
 };
 
 }  // namespace platform::ui

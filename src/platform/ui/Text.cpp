@@ -26,7 +26,7 @@ void Text::Layout() {
   if (!richText_) {
     layout_ = RichTextLayout{};
     layout_.plain = text_;
-    layout_.spans.push_back(RichTextSpan{text_, {}, false, false, std::nullopt});
+    layout_.spans.push_back(RichTextSpan{text_, {}, false, false, std::nullopt, 1});
     return;
   }
   layout_ = RichText::Parse(text_);
@@ -37,7 +37,15 @@ void Text::Layout() {
     return true;
   });
   for (auto& span : layout_.spans) {
-    if (!span.style.empty() && !sheet.Has(span.style)) span.style.clear();
+    if (span.style.empty()) continue;
+    const TextStyle* style = sheet.Find(span.style);
+    if (!style) {
+      span.style.clear();
+      continue;
+    }
+    span.bold = span.bold || style->bold;
+    if (!span.color) span.color = style->color;
+    span.scale = style->scale;
   }
   const auto& sprites = render::SpriteLibrary::Current();
   std::erase_if(layout_.sprites, [&](const std::string& sprite) {

@@ -11,6 +11,7 @@ namespace {
 struct Piece {
   std::string text;
   bool bold = false;
+  int pixels = 0;
   Color color;
   bool space = false;
   bool lineBreak = false;
@@ -43,15 +44,17 @@ std::vector<Piece> Split(const std::vector<ui::RichTextSpan>& spans, const TextP
     Color color = look.color;
     if (span.color) color = Color(span.color->r, span.color->g, span.color->b, span.color->a * look.color.a);
     color = color * look.tint;
+    const int pixels = std::max(1, static_cast<int>(std::lround(static_cast<float>(look.pixelSize) * span.scale)));
     for (char c : span.text) {
       if (c == '\n') {
-        pieces.push_back({{}, span.bold, color, false, true});
+        pieces.push_back({{}, span.bold, pixels, color, false, true});
         continue;
       }
       bool space = c == ' ';
       if (pieces.empty() || pieces.back().lineBreak || pieces.back().space != space ||
-          pieces.back().bold != span.bold || !pieces.back().color.ExactlyEquals(color))
-        pieces.push_back({{}, span.bold, color, space, false});
+          pieces.back().bold != span.bold || pieces.back().pixels != pixels ||
+          !pieces.back().color.ExactlyEquals(color))
+        pieces.push_back({{}, span.bold, pixels, color, space, false});
       pieces.back().text += c;
     }
   }
@@ -115,7 +118,7 @@ void TextPainter::Draw(SDL_Renderer* renderer, const SDL_FRect& box, const std::
       lines.emplace_back();
       continue;
     }
-    float width = static_cast<float>(Measure(fonts_.Get(piece.bold, look.pixelSize), piece.text));
+    float width = static_cast<float>(Measure(fonts_.Get(piece.bold, piece.pixels), piece.text));
     if (!piece.space && lines.back().hasWord && lines.back().width + width > box.w) {
       lines.back().TrimTrailingSpaces();
       lines.emplace_back();
@@ -124,20 +127,30 @@ void TextPainter::Draw(SDL_Renderer* renderer, const SDL_FRect& box, const std::
   }
   lines.back().TrimTrailingSpaces();
 
-  const float lineHeight = static_cast<float>(TTF_FontLineSkip(fonts_.Get(false, look.pixelSize)));
+  // A line is as high as its largest piece: styled words may be larger than the label's size.
+  const float baseHeight = static_cast<float>(TTF_FontLineSkip(fonts_.Get(false, look.pixelSize)));
+  std::vector<float> lineHeights;
+  float height = 0;
+  for (const auto& line : lines) {
+    float lineHeight = baseHeight;
+    for (const auto& piece : line.pieces)
+      lineHeight = std::max(lineHeight, static_cast<float>(TTF_FontLineSkip(fonts_.Get(piece.bold, piece.pixels))));
+    lineHeights.push_back(lineHeight);
+    height += lineHeight;
+  }
   const float edge = std::max(1.0f, std::round(static_cast<float>(look.pixelSize) / EDGE_PER_PIXELS));
-  const float height = lineHeight * static_cast<float>(lines.size());
   const int place = static_cast<int>(look.alignment);
   const int column = place % 3, row = place / 3;  // alignments go row by row: top, middle, bottom
   float y = box.y + (row == 0 ? 0 : row == 1 ? (box.h - height) / 2 : box.h - height);
-  for (const auto& line : lines) {
+  for (std::size_t l = 0; l < lines.size(); ++l) {
+    const Line& line = lines[l];
     float x = box.x + (column == 0 ? 0 : column == 1 ? (box.w - line.width) / 2 : box.w - line.width);
     for (std::size_t i = 0; i < line.pieces.size(); ++i) {
       const Piece& piece = line.pieces[i];
-      if (!piece.space) DrawPiece(renderer, fonts_.Get(piece.bold, look.pixelSize), piece, x, y, edge);
+      if (!piece.space) DrawPiece(renderer, fonts_.Get(piece.bold, piece.pixels), piece, x, y, edge);
       x += line.widths[i];
     }
-    y += lineHeight;
+    y += lineHeights[l];
   }
 }
 

@@ -198,7 +198,7 @@ void UiPainter::Paint(const PaintTarget& target) {
     const float luminance = 0.299f * fill.r + 0.587f * fill.g + 0.114f * fill.b;
     const Color ink = luminance < 0.5f ? Color::White() : Color::Black();
     const SDL_Rect inset{shown.x + 3, shown.y + 2, shown.w - 6, shown.h - 4};
-    text_.Draw(renderer, Floats(inset), {ui::RichTextSpan{image->SpriteName(), {}, false, false, std::nullopt}},
+    text_.Draw(renderer, Floats(inset), {ui::RichTextSpan{image->SpriteName(), {}, false, false, std::nullopt, 1}},
                {std::min(SPRITE_NAME_PIXELS, std::max(rect.h, 1)), ui::TextAlignment::TopLeft, ink,
                 Color(1, 1, 1, fill.a * 0.8f)});
   }

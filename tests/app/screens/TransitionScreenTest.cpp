@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "ScreensFixture.h"
 #include "app/audio/AudioManager.h"
 #include "online/PlayersManager.h"
@@ -84,6 +86,21 @@ TEST_F(TransitionScreenTest, HeadsComeFromThePlayersRegistry) {
   EXPECT_EQ(heads.driverHead->SpriteName(), "Head_Bob_Blue");
   EXPECT_FLOAT_EQ(heads.shooterGroup->GetTransform().LocalScale().x, 2.0f);
   EXPECT_FLOAT_EQ(heads.driverGroup->GetTransform().LocalScale().x, 1.1f);
+}
+
+// The curtain's background takes the local colour each time it is shown.
+TEST_F(TransitionScreenTest, TheBackgroundIsInTheLocalColour) {
+  auto& players = PlayersManager::Instance();
+  const auto background = Transition()._content->GetComponent<platform::ui::Image>();
+  for (const auto& [color, sprite] : {std::pair{PlayerColor::Pink, "Transition_Background_Pink"},
+                                      std::pair{PlayerColor::Blue, "Transition_Background_Blue"}}) {
+    players.SetLocalPlayerColor(color);
+    manager->ShowTransitionScreen({false, ""});
+    Frame();
+    EXPECT_EQ(background->SpriteName(), sprite);
+    manager->HideTransitionScreen();
+    Frames(60);
+  }
 }
 
 struct HeadsCase {

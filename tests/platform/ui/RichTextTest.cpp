@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "platform/engine/EngineTestSupport.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/ui/RichText.h"
@@ -84,6 +86,38 @@ TEST(TextTest, UnknownStylesAndSpritesAreLoggedOnceAndDrawnWithout) {
   EXPECT_EQ(fixture.device.GetLog().Count(LogType::Warning), 2);
   EXPECT_TRUE(fixture.device.GetLog().Contains(LogType::Warning, "'Missing'"));
   EXPECT_TRUE(fixture.device.GetLog().Contains(LogType::Warning, "'Nope'"));
+}
+
+// A style's look reaches the spans it covers: its weight and size, and its colour unless the markup gives one.
+TEST(TextTest, StyledSpansTakeTheirStylesLook) {
+  DeviceFixture fixture;
+  ui::StyleSheet::Current().Register("Qyr-Reward-H2", {1.5f, true, Color(1, 0.8f, 0, 1)});
+  auto text = SceneObject::Create("Label")->AddComponent<ui::Text>();
+  text->SetText("x<style=Qyr-Reward-H2>3 <color=#00FF00>coins</color></style>");
+  const auto& spans = text->Spans();
+  ASSERT_EQ(spans.size(), 3u);
+  EXPECT_FALSE(spans[0].bold);
+  EXPECT_FALSE(spans[0].color);
+  EXPECT_EQ(spans[0].scale, 1);
+  EXPECT_TRUE(spans[1].bold);
+  EXPECT_EQ(spans[1].color, Color(1, 0.8f, 0, 1));
+  EXPECT_EQ(spans[1].scale, 1.5f);
+  EXPECT_TRUE(spans[2].bold);
+  EXPECT_EQ(spans[2].color, Color(0, 1, 0, 1)) << "the markup's colour wins";
+  EXPECT_EQ(spans[2].scale, 1.5f);
+}
+
+TEST(TextTest, AStyleNeedsANameAndAPositiveScale) {
+  DeviceFixture fixture;
+  auto& sheet = ui::StyleSheet::Current();
+  EXPECT_THROW(sheet.Register(""), std::invalid_argument);
+  EXPECT_THROW(sheet.Register("Qyr-H1", {0, false, std::nullopt}), std::invalid_argument);
+  EXPECT_FALSE(sheet.Has("Qyr-H1"));
+  sheet.Register("Qyr-H1", {2, false, std::nullopt});
+  sheet.Register("Qyr-H1", {1.25f, true, std::nullopt});
+  ASSERT_TRUE(sheet.Find("Qyr-H1"));
+  EXPECT_EQ(sheet.Find("Qyr-H1")->scale, 1.25f) << "registered again, a style takes the new look";
+  EXPECT_FALSE(sheet.Find("Missing"));
 }
 
 TEST(TextTest, WithRichTextOffTheMarkupIsShown) {

@@ -1,0 +1,5 @@
+#include "app/ui/GameEventRaiser.h"
+
+void GameEventRaiser::Raise() {
+  if (eventToRaise) eventToRaise->Raise();
+}
