@@ -1,0 +1,5 @@
+#include "combat/NavMeshRuntimeBaker.h"
+
+platform::Task<void> NavMeshRuntimeBaker::Bake() {
+  co_return;
+}
