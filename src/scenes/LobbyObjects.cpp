@@ -9,6 +9,7 @@
 #include "combat/PlayerCarMaterialHolder.h"
 #include "online/BlankOrColoredGarageItems.h"
 #include "online/CharacterSelectionScreen.h"
+#include "online/FriendsScreen.h"
 #include "online/HighScoreBackgroundHandler.h"
 #include "online/LobbyCarMaterials.h"
 #include "online/LobbyCarPortrait.h"
@@ -55,6 +56,7 @@
 #include "progression/LeaderboardViewUIController.h"
 #include "progression/LobbyCarLoader.h"
 #include "progression/SelectCarButton.h"
+#include "scenes/FriendsScreenObjects.h"
 #include "scenes/MissionTabObjects.h"
 #include "scenes/UiBuild.h"
 
@@ -566,4 +568,5 @@ void FillLobbyScreens(ScreensManager& screensManager) {
     BuildCharacterSelectionContent(*screensManager._characterSelectionScreen);
   if (screensManager._pairingScreenHandler) BuildPairingScreenContent(*screensManager._pairingScreenHandler);
   if (screensManager._playerJoinedPopup) BuildPlayerJoinedPopupContent(*screensManager._playerJoinedPopup);
+  if (auto friends = screensManager.FriendsScreenRef()) BuildFriendsScreenContent(*friends);
 }
