@@ -118,6 +118,25 @@ TEST(FriendsScreenTest, LatestMatesComeFirstWithTheirDuoScoresAndTheRowsJoinAndQ
   for (const auto& row : Rows(duo, a)) EXPECT_EQ(row.button, "JOIN");
 }
 
+// Each show sets the screen up again; a kick must still start one rebuild, not one per show.
+TEST(FriendsScreenTest, AKickWhileShowingRebuildsTheListOnceHoweverOftenItWasShown) {
+  LobbyDuo duo;
+  duo.PairByCode(1, 0);
+  for (int shows = 0; shows < 3; ++shows) {
+    OpenFriends(duo, 0);
+    ASSERT_TRUE(duo.Player(0).Tap(std::string(FRIENDS) + "/BackButton"));
+  }
+  OpenFriends(duo, 0);
+  duo.On(1, [&] { duo.Screens(1).HideAllScreens(); });
+  const int before = duo.CallsOf("GetFriends");
+  ASSERT_TRUE(duo.Player(1).Tap(MATE_PROFILE));
+  duo.harness->StepFor(0.1);
+  ASSERT_TRUE(duo.Player(1).Tap(KICK_BUTTON));
+  duo.WaitUntil([&] { return MateOf(duo, 0).empty(); }, "A kicked");
+  duo.harness->StepFor(2);
+  EXPECT_EQ(duo.CallsOf("GetFriends"), before + 1);
+}
+
 TEST(FriendsScreenTest, AddingOnesOwnCodeShowsTheWrongCodeText) {
   LobbyDuo duo(1);
   duo.WaitInLobby(0);
