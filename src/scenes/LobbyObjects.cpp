@@ -10,6 +10,7 @@
 #include "combat/PlayerCarMaterialHolder.h"
 #include "online/BlankOrColoredGarageItems.h"
 #include "online/CharacterSelectionScreen.h"
+#include "online/FriendsScreen.h"
 #include "online/HighScoreBackgroundHandler.h"
 #include "online/LobbyCarMaterials.h"
 #include "online/LobbyCarPortrait.h"
@@ -56,6 +57,7 @@
 #include "progression/LeaderboardViewUIController.h"
 #include "progression/LobbyCarLoader.h"
 #include "progression/SelectCarButton.h"
+#include "scenes/FriendsScreenObjects.h"
 #include "scenes/MissionTabObjects.h"
 #include "scenes/UiBuild.h"
 
@@ -578,4 +580,5 @@ void FillLobbyScreens(ScreensManager& screensManager) {
     BuildCharacterSelectionContent(*screensManager._characterSelectionScreen);
   if (screensManager._pairingScreenHandler) BuildPairingScreenContent(*screensManager._pairingScreenHandler);
   if (screensManager._playerJoinedPopup) BuildPlayerJoinedPopupContent(*screensManager._playerJoinedPopup);
+  if (auto friends = screensManager.FriendsScreenRef()) BuildFriendsScreenContent(*friends);
 }
