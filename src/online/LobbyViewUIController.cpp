@@ -1,6 +1,6 @@
 #include "online/LobbyViewUIController.h"
 
-#include "platform/engine/Logger.h"
+#include "app/settings/SettingsUtilities.h"
 
 void LobbyViewUIController::OnEnable() {
   if (_toGarageButton) _toGarageButton->onClick.AddListener(this, &LobbyViewUIController::RaiseToGarage);
@@ -22,7 +22,6 @@ void LobbyViewUIController::OnDisable() {
   if (_toFriendsButton) _toFriendsButton->onClick.RemoveListener(this, &LobbyViewUIController::RaiseToFriends);
 }
 
-// The settings' outside links are not built yet; the press is reported rather than lost.
 void LobbyViewUIController::OpenDiscord() {
-  platform::LogWarning("LobbyViewUIController::OpenDiscord : no Discord page is configured");
+  SettingsUtilities::OpenDiscord();
 }

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/AppController.h"
+#include "app/review/SystemReviewManager.h"
 #include "platform/engine/Engine.h"
 #include "run/GameplayController.h"
 #include "scenes/AppScreens.h"
@@ -66,4 +67,6 @@ void BuildAppScene(platform::Scene&) {
   app->_maxLogRecordsAmount = servicesConfig.maxLogRecordsAmount;
   app->_bundleVersionCode = rootConfig.bundleVersionCode;
   root->SetActive(true);
+  // Its own root: a second copy destroys its object, and it survives scene loads.
+  platform::SceneObject::Create("SystemReviewManager")->AddComponent<SystemReviewManager>();
 }

@@ -5,10 +5,13 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "app/screens/PopupScreen.h"
 #include "app/screens/ScreensManager.h"
+#include "app/settings/SettingsUIController.h"
+#include "app/settings/SettingsUtilities.h"
 #include "app/ui/SpriteColorPicker.h"
 #include "online/CharacterSelectionScreen.h"
 #include "online/FriendsScreen.h"
@@ -148,6 +151,117 @@ void FillFinalScoreScreen(FinalScoreScreen& screen, const Ref<SceneObject>& cont
   screen._bestScoreText->GetSceneObject().SetActive(false);
 }
 
+// The players' two colours as the settings' gauges and switch show them.
+constexpr platform::Color SETTINGS_BLUE{0.18f, 0.53f, 1, 1};
+constexpr platform::Color SETTINGS_PINK{1, 0.31f, 0.64f, 1};
+constexpr platform::Color SETTINGS_TRACK{1, 1, 1, 0.25f};
+constexpr platform::Vector2 GAUGE_SIZE{700, 60};
+
+// A gauge: a track taking the touches, the bar growing from its left edge, and a handle at the bar's end.
+template <class G>
+Ref<G> SettingsGaugeObject(const std::string& name, const Ref<SceneObject>& parent, platform::Vector2 anchor,
+                           float transition) {
+  auto object = Placed(name, parent, anchor, GAUGE_SIZE);
+  object->AddComponent<ui::Image>()->color = SETTINGS_TRACK;
+  auto bar = Placed("Bar", object, {0, 0.5f}, GAUGE_SIZE);
+  bar->GetComponent<ui::RectTransform>()->pivot = {0, 0.5f};
+  auto barImage = bar->AddComponent<ui::Image>();
+  barImage->raycastTarget = false;
+  auto handle = Placed("Handle", object, {0.5f, 0.5f}, {50, 90});
+  auto handleImage = handle->AddComponent<ui::Image>();
+  handleImage->raycastTarget = false;
+  auto gauge = object->AddComponent<G>();
+  gauge->_gaugeBarRectTransform = bar->GetComponent<ui::RectTransform>();
+  gauge->_handleRectTransform = handle->GetComponent<ui::RectTransform>();
+  gauge->_gaugeCollider = object->AddComponent<GaugeCollider>();
+  gauge->durationTransition = transition;
+  if constexpr (std::is_same_v<G, SensitivitySettingsGauge>) {
+    auto colors = object->AddComponent<SensitivityGaugeColors>();
+    colors->_bar = barImage;
+    colors->_handle = handleImage;
+    colors->_colorsConfig = {{PlayerColor::Blue, SETTINGS_BLUE, platform::Color::White()},
+                             {PlayerColor::Pink, SETTINGS_PINK, platform::Color::White()}};
+    gauge->_sensitivityGaugeColors = colors;
+  } else {
+    barImage->color = platform::Color::White();
+  }
+  return gauge;
+}
+
+Ref<UiToggleColors> ToggleColors(const Ref<SceneObject>& object, platform::Color blue, platform::Color pink) {
+  auto colors = object->AddComponent<UiToggleColors>();
+  colors->_colors = {{PlayerColor::Blue, blue}, {PlayerColor::Pink, pink}};
+  colors->_image = object->GetComponent<ui::Image>();
+  return colors;
+}
+
+void FillSettingsScreen(SettingsUIController& screen, const Ref<SceneObject>& content,
+                        const SettingsScreenConfig& config) {
+  SettingsUtilities::Configure(
+      {config.privacyPolicyUrl, config.discordUrl, config.supportMailAddress, config.contactMailAddress});
+  screen._minDrivingSensitivityValue = config.minDrivingSensitivityValue;
+  screen._maxDrivingSensitivityValue = config.maxDrivingSensitivityValue;
+  screen._minShootingSensitivityValue = config.minShootingSensitivityValue;
+  screen._maxShootingSensitivityValue = config.maxShootingSensitivityValue;
+  screen._turnOffAudioOffset = config.turnOffAudioOffset;
+
+  Background(content, RUN_PAGE);
+  Label("Title", content, {0.5f, 0.92f}, "SETTINGS");
+  Label("DrivingSensitivityCaption", content, {0.5f, 0.85f}, "DRIVING SENSITIVITY");
+  screen._drivingSensitivityGauge = SettingsGaugeObject<SensitivitySettingsGauge>(
+      "DrivingSensitivityGauge", content, {0.5f, 0.8f}, config.gaugeTransitionDuration);
+  Label("ShootingSensitivityCaption", content, {0.5f, 0.74f}, "SHOOTING SENSITIVITY");
+  screen._shootingSensitivityGauge = SettingsGaugeObject<SensitivitySettingsGauge>(
+      "ShootingSensitivityGauge", content, {0.5f, 0.69f}, config.gaugeTransitionDuration);
+
+  Label("InvertedAimCaption", content, {0.35f, 0.61f}, "INVERTED AIM");
+  auto toggleObject = Placed("InvertedAimToggle", content, {0.72f, 0.61f}, {160, 80});
+  toggleObject->AddComponent<ui::Image>();
+  auto toggleHandle = Placed("Handle", toggleObject, {0.5f, 0.5f}, {70, 70});
+  toggleHandle->AddComponent<ui::Image>()->raycastTarget = false;
+  auto toggle = toggleObject->AddComponent<UiToggle>();
+  toggle->background = ToggleColors(toggleObject, SETTINGS_BLUE, SETTINGS_PINK);
+  toggle->handle = ToggleColors(toggleHandle, platform::Color::White(), platform::Color::White());
+  toggle->_animationDuration = config.toggleAnimationDuration;
+  screen._invertedAimToggle = toggle;
+  // Laid over the switch, so that it takes the presses.
+  auto aimButton = Placed("InvertedAimButton", content, {0.72f, 0.61f}, {160, 80});
+  aimButton->AddComponent<ui::Image>()->color = platform::Color{0, 0, 0, 0};
+  screen._invertedAimButton = aimButton->AddComponent<ui::Button>();
+
+  const std::pair<const char*, Ref<AudioSettingsGauge> SettingsUIController::*> volumes[] = {
+      {"Music", &SettingsUIController::_musicSettingsGauge}, {"Fx", &SettingsUIController::_fxSettingsGauge}};
+  float y = 0.53f;
+  for (const auto& [name, field] : volumes) {
+    const std::string prefix = name;
+    Label(prefix + "VolumeCaption", content, {0.5f, y}, prefix == "Music" ? "MUSIC" : "SOUND EFFECTS");
+    auto gauge = SettingsGaugeObject<AudioSettingsGauge>(prefix + "VolumeGauge", content, {0.55f, y - 0.05f},
+                                                         config.gaugeTransitionDuration);
+    gauge->_speakerOnSprite = Sprite("Settings_Speaker_On");
+    gauge->_speakerOffSprite = Sprite("Settings_Speaker_Off");
+    auto speaker = UiBuild::Button(prefix + "SpeakerIcon", content, {0.12f, y - 0.05f}, {90, 90}, {});
+    gauge->_speakerIcon = speaker->GetComponent<ui::Image>();
+    speaker->onClick.AddPersistentListener([gauge] {
+      if (!gauge) return;
+      gauge->SetGaugeFromToggle();
+      gauge->ShowSpeaker(gauge->CurrentPercentage() > 0);
+    });
+    screen.*field = gauge;
+    y -= 0.12f;
+  }
+
+  screen._bugReportButton = MakeButton("BugReportButton", content, {0.28f, 0.22f}, "REPORT A BUG");
+  screen._sendRatingMailButton = MakeButton("SendRatingMailButton", content, {0.72f, 0.22f}, "CONTACT");
+  screen._openPrivacyPolicyButton = MakeButton("OpenPrivacyPolicyButton", content, {0.28f, 0.12f}, "PRIVACY");
+  screen._openDiscordButton = MakeButton("OpenDiscordButton", content, {0.72f, 0.12f}, "DISCORD");
+  screen._restoreDefaultParametersButton =
+      UiBuild::Button("RestoreDefaultParametersButton", content, {0.5f, 0.04f}, {400, 80}, "RESTORE DEFAULTS");
+  UiBuild::Button("CloseButton", content, {0.9f, 0.95f}, {120, 120}, "X")
+      ->onClick.AddPersistentListener([screen = Ref<SettingsUIController>::FromThis(&screen)] {
+        if (screen) screen->Hide();
+      });
+}
+
 // The chest's glow and quality behind it, the chest with its attempt bar, the content it opens to, and over
 // everything the button that takes the taps.
 void FillRewardScreen(RewardScreen& screen, const Ref<SceneObject>& content) {
@@ -222,7 +336,19 @@ void FillRewardScreen(RewardScreen& screen, const Ref<SceneObject>& content) {
 
 }  // namespace
 
+void SettingsScreenConfig::Validate() const {
+  if (!(maxDrivingSensitivityValue >= minDrivingSensitivityValue))
+    throw std::invalid_argument("settings: maxDrivingSensitivityValue must not be below minDrivingSensitivityValue");
+  if (!(maxShootingSensitivityValue >= minShootingSensitivityValue))
+    throw std::invalid_argument("settings: maxShootingSensitivityValue must not be below minShootingSensitivityValue");
+  if (!(turnOffAudioOffset >= 0 && turnOffAudioOffset < 1))
+    throw std::invalid_argument("settings: turnOffAudioOffset must lie in 0..1");
+  if (!(gaugeTransitionDuration > 0)) throw std::invalid_argument("settings: gaugeTransitionDuration must be above 0");
+  if (!(toggleAnimationDuration > 0)) throw std::invalid_argument("settings: toggleAnimationDuration must be above 0");
+}
+
 void AppScreensConfig::Validate() const {
+  settings.Validate();
   if (!(loadingFadeTime > 0)) throw std::invalid_argument("screens: loadingFadeTime must be above 0");
   if (!(popupFadeTime > 0)) throw std::invalid_argument("screens: popupFadeTime must be above 0");
   if (!(aliceScale > 0)) throw std::invalid_argument("screens: aliceScale must be above 0");
@@ -312,7 +438,11 @@ Ref<ScreensManager> BuildAppScreens(const Ref<SceneObject>& parent,
     manager->_forcedUpdateScreen = screen;
   }
   // Overlays.
-  manager->_settingsUI = keep(Screen<SettingsUIController>("SettingsUIController", canvas, content));
+  {
+    auto screen = keep(Screen<SettingsUIController>("SettingsUIController", canvas, content));
+    FillSettingsScreen(*screen, content, config.settings);
+    manager->_settingsUI = screen;
+  }
   {
     auto screen = keep(Screen<CharacterSelectionScreen>("CharacterSelectionScreen", canvas, content));
     // Its back button hides every registered screen.

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 
 #include "platform/engine/Object.h"
 #include "platform/json/JsonTypes.h"
@@ -10,6 +11,39 @@ namespace platform {
 class SceneObject;
 }
 class ScreensManager;
+
+// The settings screen's editor values: the absolute ranges its sensitivity gauges map onto, the volume at or
+// below which a volume gauge snaps to silence, its animations' seconds and its outside links.
+struct SettingsScreenConfig {
+  float minDrivingSensitivityValue = 0.5f;
+  float maxDrivingSensitivityValue = 1.5f;
+  float minShootingSensitivityValue = 1;
+  float maxShootingSensitivityValue = 5;
+  float turnOffAudioOffset = 0.05f;
+  float gaugeTransitionDuration = 0.25f;
+  float toggleAnimationDuration = 0.2f;
+  std::string privacyPolicyUrl;
+  std::string discordUrl;
+  std::string supportMailAddress;
+  std::string contactMailAddress;
+
+  template <class V>
+  void Members(V& visit) {
+    visit("minDrivingSensitivityValue", minDrivingSensitivityValue);
+    visit("maxDrivingSensitivityValue", maxDrivingSensitivityValue);
+    visit("minShootingSensitivityValue", minShootingSensitivityValue);
+    visit("maxShootingSensitivityValue", maxShootingSensitivityValue);
+    visit("turnOffAudioOffset", turnOffAudioOffset);
+    visit("gaugeTransitionDuration", gaugeTransitionDuration);
+    visit("toggleAnimationDuration", toggleAnimationDuration);
+    visit("privacyPolicyUrl", privacyPolicyUrl);
+    visit("discordUrl", discordUrl);
+    visit("supportMailAddress", supportMailAddress);
+    visit("contactMailAddress", contactMailAddress);
+  }
+  // Throws std::invalid_argument naming the bad value.
+  void Validate() const;
+};
 
 // The values the editor holds for the app's screens (data/screens.json).
 struct AppScreensConfig {
@@ -20,6 +54,7 @@ struct AppScreensConfig {
   float deathScreenFadeDuration = 0.5f;
   // The transition curtain's animator controller.
   platform::Json transitionAnimator;
+  SettingsScreenConfig settings;
 
   template <class V>
   void Members(V& visit) {
@@ -28,6 +63,7 @@ struct AppScreensConfig {
     visit("aliceScale", aliceScale);
     visit("deathScreenFadeDuration", deathScreenFadeDuration);
     visit("transitionAnimator", transitionAnimator);
+    visit("settings", settings);
   }
   // Throws std::invalid_argument naming the bad value.
   void Validate() const;

@@ -4,7 +4,7 @@
 
 #include "platform/engine/Component.h"
 
-// A review back end: prepares the store's in-app review flow and rates the app with it or on the store page.
+// A store-rating back end: prepares the in-app review ahead of time and rates in-app or on the store page.
 class ReviewHelper : public platform::Component {
  public:
   virtual void InitializeHelper() = 0;

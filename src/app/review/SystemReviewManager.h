@@ -5,28 +5,23 @@
 #include "app/review/ReviewHelper.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/DeviceLocal.h"
-#include "platform/engine/Engine.h"
 
-// The process-wide owner of the review back end.
+// The one live owner of the store-rating back end; the rate window prepares it and rates through it.
 class SystemReviewManager : public platform::Component {
  public:
-  platform::Ref<ReviewHelper> _reviewHelper;
-  std::string _appPackageNameOrID;
+  static platform::Ref<SystemReviewManager> Instance() { return instance; }
 
-  static platform::Ref<SystemReviewManager> Instance() { return *instance; }
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
 
-  void RateApp() { _reviewHelper->Rate(_appPackageNameOrID); }
-  bool IsReviewHelperInitialized() const { return _reviewHelper->IsHelperInitialized(); }
-  void InitializeRating() { _reviewHelper->InitializeHelper(); }
-
-  void Awake() override {
-    if (*instance) {
-      platform::Destroy(GetSceneObjectRef());
-      return;
-    }
-    *instance = platform::Ref<SystemReviewManager>::FromThis(this);
-  }
+  void RateApp();
+  bool IsReviewHelperInitialized() const;
+  void InitializeRating();
 
  private:
-  static inline platform::DeviceLocal<platform::Ref<SystemReviewManager>> instance;
+  static inline platform::DeviceStatic<platform::Ref<SystemReviewManager>> instance;
+
+  platform::Ref<ReviewHelper> _reviewHelper;
+  std::string _appPackageNameOrID;
 };
