@@ -7,6 +7,7 @@
 #include "app/analytics/QyrAnalytics.h"
 #include "app/common/StringExtensionMethods.h"
 #include "app/screens/LoadingScreen.h"
+#include "app/settings/SettingsUtilities.h"
 #include "online/DivorceManager.h"
 #include "online/FriendsExtensions.h"
 #include "online/GameCodeSharer.h"
@@ -245,8 +246,8 @@ void FriendsScreen::OnShareCodeClick() {
 }
 
 void FriendsScreen::OpenDiscord() {
+  SettingsUtilities::OpenDiscord();
   QyrAnalytics::SettingEvent("Discord");
-  platform::LogWarning("FriendsScreen::OpenDiscord : no Discord page is configured");
 }
 
 void FriendsScreen::OnInputValueChanged(const std::string& inputString) {

@@ -6,6 +6,8 @@
 #include "online/FriendsScreen.h"
 #include "platform/backend/BackendError.h"
 #include "platform/backend/BackendServer.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Device.h"
 #include "progression/InventoryManager.h"
 #include "progression/PlayerLeaderboardEntry.h"
 
@@ -177,6 +179,14 @@ TEST(FriendsScreenTest, TheIncentivesFollowTheNumberOfFriends) {
     EXPECT_EQ(duo.Visible(0, INCENTIVE_2), c.second) << c.friends;
   }
   EXPECT_EQ(duo.Player(0).TextOf(Rows(duo, 0)[0].path + "/Name"), "Friend0");
+
+  // With few friends the incentives offer the Discord invite page.
+  friendCount = 0;
+  OpenFriends(duo, 0);
+  ASSERT_TRUE(duo.Player(0).Tap("AppRoot/ScreensCanvas/FriendsScreen/Content/Rows/Incentives/DiscordButton"));
+  const auto opened = duo.On(0, [] { return platform::Device::Current().GetApplication().OpenedUrls(); });
+  ASSERT_FALSE(opened.empty());
+  EXPECT_EQ(opened.back(), "https://discord.example/invite/vantrel");
 }
 
 // A pairs with B, C and D: three friends make the reward claimable.
