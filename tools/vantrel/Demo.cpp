@@ -333,6 +333,25 @@ int RunDemo(const DemoOptions& options, std::ostream& out) {
       for (int i = 0; i < 2; ++i)
         act(i, "leaves the leaderboard", [](auto& p) { return LobbyScript::LeaveTab(p, "LeaderboardTab"); });
       pause(1);
+
+      // Each looks at its friends, the mate first with the duo's score; one silences the music in the settings.
+      for (int i = 0; i < 2; ++i) act(i, "opens the friends screen", LobbyScript::OpenFriends);
+      pause(2);
+      for (int i = 0; i < 2; ++i) act(i, "closes the friends screen", LobbyScript::CloseFriends);
+      pause(1);
+      const auto musicLine = [&] {
+        harness.On(0, [&](platform::Device& device) {
+          out << stamp() << device.Name() << ": " << DeviceReport::MusicVolumeLine(device) << "\n";
+        });
+      };
+      act(0, "opens the settings", LobbyScript::OpenSettings);
+      pause(1);
+      musicLine();
+      act(0, "touches the music's speaker icon", LobbyScript::MuteMusic);
+      pause(1);
+      musicLine();
+      act(0, "closes the settings", LobbyScript::CloseSettings);
+      pause(1);
     }
   }
   while (harness.Now() < end - 1e-9) {

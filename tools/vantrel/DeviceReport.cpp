@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/AppController.h"
+#include "app/audio/AudioManager.h"
 #include "combat/CarController.h"
 #include "online/LobbyMainButton.h"
 #include "online/LobbyManager.h"
@@ -13,10 +14,12 @@
 #include "online/QyrPlayer.h"
 #include "online/QyrRealtime.h"
 #include "online/RoomConnectionController.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/json/EnumNames.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/sim/ScriptedPlayer.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "progression/GarageCarPickerController.h"
@@ -40,6 +43,8 @@ const std::string COUNTDOWN = PAUSE_SCREEN + "/ResumeView/ResumeTimer";
 const std::string DEATH_SCREEN = "AppRoot/ScreensCanvas/DeathScreen/Content";
 const std::string LOBBY_CANVAS = "AppRoot/Lobby/LobbyScreen/LobbyCanvas/";
 const std::string CHEST_SCREEN = "AppRoot/ScreensCanvas/RewardScreen/Content";
+const std::string FRIENDS_SCREEN = "AppRoot/ScreensCanvas/FriendsScreen/Content";
+const std::string SETTINGS_SCREEN = "AppRoot/ScreensCanvas/SettingsUIController/Content";
 
 // The texts an element shows, as one line.
 std::string Shown(platform::sim::ScriptedPlayer& player, const std::string& path) {
@@ -123,6 +128,7 @@ std::vector<std::string> Facts(platform::Device& device) {
   for (const char* tab : {"MissionTab", "GarageTab"})
     if (std::string shown = Shown(player, LOBBY_CANVAS + tab); !shown.empty())
       facts.push_back(std::string(tab) + ": " + shown);
+  if (std::string shown = Shown(player, FRIENDS_SCREEN); !shown.empty()) facts.push_back("friends screen: " + shown);
   // The leaderboard's rows are many: the duo's own row, which the tab highlights and scrolls to.
   if (auto board = engine.FindObjectOfType<LeaderboardViewUIController>();
       board && board->DuoBest() && player.IsVisible(LOBBY_CANVAS + "LeaderboardTab")) {
@@ -224,6 +230,14 @@ std::string DeviceReport::ChestLine(platform::Device& device) {
   return line;
 }
 
+std::string DeviceReport::MusicVolumeLine(platform::Device&) {
+  std::ostringstream line;
+  line << std::fixed << std::setprecision(2) << "music volume stored "
+       << platform::Prefs::Current().GetFloat(AudioManager::MUSIC_VOLUME, -1) << ", music bus playing at "
+       << platform::audio::AudioSystem::Current().BusVolume(AudioManager::MUSIC_BUS_PATH);
+  return line.str();
+}
+
 std::string DeviceReport::ShortCode(platform::Device& device) {
   auto app = device.GetEngine().FindObjectOfType<AppController>();
   return app ? app->LocalUserShortId() : std::string();
@@ -269,6 +283,26 @@ bool TapChest(platform::sim::ScriptedPlayer& player) {
 
 bool SwipeCarousel(platform::sim::ScriptedPlayer& player, float pixels) {
   return static_cast<bool>(player.Drag("AppRoot/Lobby/LobbyScreen/GarageCarPicker/PanCollider", {pixels, 0}));
+}
+
+bool OpenFriends(platform::sim::ScriptedPlayer& player) {
+  return OpenTab(player, "FriendsButton");
+}
+
+bool CloseFriends(platform::sim::ScriptedPlayer& player) {
+  return static_cast<bool>(player.Tap(FRIENDS_SCREEN + "/BackButton"));
+}
+
+bool OpenSettings(platform::sim::ScriptedPlayer& player) {
+  return static_cast<bool>(player.Tap(LOBBY_TAB + "/SettingsButton"));
+}
+
+bool MuteMusic(platform::sim::ScriptedPlayer& player) {
+  return static_cast<bool>(player.Tap(SETTINGS_SCREEN + "/MusicSpeakerIcon"));
+}
+
+bool CloseSettings(platform::sim::ScriptedPlayer& player) {
+  return static_cast<bool>(player.Tap(SETTINGS_SCREEN + "/CloseButton"));
 }
 
 bool PressCarButton(platform::sim::ScriptedPlayer& player) {

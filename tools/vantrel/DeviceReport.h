@@ -33,6 +33,8 @@ class DeviceReport {
   static std::string RoadLine(platform::Device& device);
   // The chest screen's texts, the content's picture once shown, and the chest's animation.
   static std::string ChestLine(platform::Device& device);
+  // The music volume as the settings store it and as the music bus plays it.
+  static std::string MusicVolumeLine(platform::Device& device);
   static std::string ShortCode(platform::Device& device);
 
  private:
@@ -57,6 +59,13 @@ bool ClaimLevel(platform::sim::ScriptedPlayer& player);
 bool TapChest(platform::sim::ScriptedPlayer& player);
 // A quick swipe across the garage's carousel: to the left brings the next car.
 bool SwipeCarousel(platform::sim::ScriptedPlayer& player, float pixels);
+// The lobby's friends screen, opened and closed.
+bool OpenFriends(platform::sim::ScriptedPlayer& player);
+bool CloseFriends(platform::sim::ScriptedPlayer& player);
+// The lobby's settings screen, the music gauge's speaker icon (a touch silences the music), and its close button.
+bool OpenSettings(platform::sim::ScriptedPlayer& player);
+bool MuteMusic(platform::sim::ScriptedPlayer& player);
+bool CloseSettings(platform::sim::ScriptedPlayer& player);
 // The garage's buy or select button.
 bool PressCarButton(platform::sim::ScriptedPlayer& player);
 }  // namespace LobbyScript
