@@ -1,16 +1,9 @@
 #include "combat/Projectile.h"
 
-#include <algorithm>
-
 #include "combat/DamageFactors.h"
 #include "combat/EnemyShield.h"
-#include "platform/engine/Device.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Logger.h"
-#include "platform/engine/Quaternion.h"
-#include "platform/engine/Random.h"
+#include "combat/ProjectileEffects.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
@@ -40,23 +33,15 @@ void Projectile::OnDisable() {
 void Projectile::SetUp() {
   StopAllRoutines();
   if (!_rb) _rb = GetComponent<platform::physics::Rigidbody>();
-  StartRoutine(SetGameobjectInactiveIn(deactivateAfter));
+  StartRoutine(ProjectileEffects::HideAfter(GetSceneObject(), deactivateAfter));
   if (_projectileCollider) _projectileCollider->SetEnabled(true);
   if (_projectileParticleSystem) _projectileParticleSystem->Play();
   _moves = true;
-  if (!_hitDecorInstance) _hitDecorInstance = CreateEffect(hitDecorPrefab);
-  if (!_hitWrongInstance) _hitWrongInstance = CreateEffect(hitWrongPrefab);
-  if (!_hitCorrectInstance) _hitCorrectInstance = CreateEffect(hitCorrectPrefab);
+  if (!_hitDecorInstance) _hitDecorInstance = ProjectileEffects::Create(hitDecorPrefab);
+  if (!_hitWrongInstance) _hitWrongInstance = ProjectileEffects::Create(hitWrongPrefab);
+  if (!_hitCorrectInstance) _hitCorrectInstance = ProjectileEffects::Create(hitCorrectPrefab);
   GetTransform().SetLocalScale(_scale);
   speed = _initialSpeed;
-}
-
-platform::Ref<platform::render::ParticleSystem> Projectile::CreateEffect(const std::string& prefab) {
-  if (prefab.empty()) return {};
-  auto object = platform::Instantiate(prefab);
-  if (!object) return {};
-  object->SetActive(false);
-  return object->GetComponent<platform::render::ParticleSystem>();
 }
 
 void Projectile::FixedUpdate() {
@@ -97,20 +82,8 @@ void Projectile::HitUnit(platform::SceneObject& struck, platform::Vector3 neares
     shield->Trigger(struck.GetTransform().Position(), GetTransform().Position());
   Bounce();
   // One shrink at a time: a later bounce only turns it again.
-  if (firstBounce && IsActiveAndEnabled()) StartRoutine(ProjectileDisappearance());
-}
-
-void Projectile::PlayHit(const platform::Ref<platform::render::ParticleSystem>& hit,
-                         const platform::Ref<platform::SceneObject>& parent, platform::Vector3 position) {
-  if (!hit) {
-    platform::LogWarning("Projectile::PlayHit : HIT instance was null");
-    return;
-  }
-  auto object = hit->GetSceneObjectRef();
-  object->SetParent(parent);
-  object->GetTransform().SetPositionAndRotation(position, platform::Quaternion::Euler(90, 0, 0));
-  object->SetActive(true);
-  hit->Play();
+  if (firstBounce && IsActiveAndEnabled())
+    StartRoutine(ProjectileEffects::ShrinkAndHide(GetSceneObject(), projectileFadeOutTime, projectileFadeOutCurve));
 }
 
 void Projectile::Stop() {
@@ -120,32 +93,10 @@ void Projectile::Stop() {
   if (_projectileParticleSystem) {
     _projectileParticleSystem->Stop(true, platform::render::ParticleSystemStopBehavior::StopEmittingAndClear);
   }
-  StartRoutine(SetGameobjectInactiveIn(DEACTIVATE_AFTER_STOP));
+  StartRoutine(ProjectileEffects::HideAfter(GetSceneObject(), DEACTIVATE_AFTER_STOP));
 }
 
 void Projectile::Bounce() {
-  auto& random = platform::Device::Current().GetRandom();
-  const float r1 = random.Range(0.0f, 1.0f);
-  const float r2 = random.Range(-1.0f, 1.0f);
-  _bounceVector = {r2, 1, r1};
-  const platform::Vector3 f = GetTransform().Forward();
-  GetTransform().SetForward(f - _bounceVector * (2 * platform::Vector3::Dot(f, _bounceVector)));
+  _bounceVector = ProjectileEffects::Bounce(GetSceneObject());
   speed = speedAfterBouncing;
-}
-
-platform::Routine Projectile::SetGameobjectInactiveIn(double seconds) {
-  co_await platform::WaitForSeconds{seconds};
-  GetSceneObject().SetActive(false);
-}
-
-platform::Routine Projectile::ProjectileDisappearance() {
-  const platform::Vector3 from = GetTransform().LocalScale();
-  float elapsed = 0;
-  while (elapsed < 1) {
-    elapsed += platform::Device::Current().GetTime().DeltaTime() / projectileFadeOutTime;
-    const float shrink = std::clamp(projectileFadeOutCurve.Evaluate(elapsed), 0.0f, 1.0f);
-    GetTransform().SetLocalScale(from * (1 - shrink));
-    co_await platform::NextFrame{};
-  }
-  GetSceneObject().SetActive(false);
 }

@@ -4,6 +4,7 @@
 
 #include "app/common/PlayerColor.h"
 #include "combat/DamageInterfaces.h"
+#include "combat/ProjectileEffects.h"
 #include "platform/engine/AnimationCurve.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
@@ -57,12 +58,11 @@ class Projectile : public platform::Component, public IDamageInflicter {
   void SetUp();
   void HitUnit(platform::SceneObject& struck, platform::Vector3 nearest);
   void PlayHit(const platform::Ref<platform::render::ParticleSystem>& hit,
-               const platform::Ref<platform::SceneObject>& parent, platform::Vector3 position);
+               const platform::Ref<platform::SceneObject>& parent, platform::Vector3 position) {
+    ProjectileEffects::PlayHit(hit, parent, position);
+  }
   void Stop();
   void Bounce();
-  platform::Ref<platform::render::ParticleSystem> CreateEffect(const std::string& prefab);
-  platform::Routine SetGameobjectInactiveIn(double seconds);
-  platform::Routine ProjectileDisappearance();
 
   bool _didBounce = false;
   bool _moves = false;

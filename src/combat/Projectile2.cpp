@@ -1,15 +1,8 @@
 #include "combat/Projectile2.h"
 
-#include <algorithm>
-
 #include "combat/Enemy.h"
-#include "platform/engine/Device.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Logger.h"
-#include "platform/engine/Quaternion.h"
-#include "platform/engine/Random.h"
+#include "combat/ProjectileEffects.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
@@ -52,18 +45,10 @@ void Projectile2::SetUp() {
   _didBounce = false;
   _didHit = false;
   // An effect left on an enemy goes with it.
-  if (!_hitDecorInstance) _hitDecorInstance = CreateEffect(_hitDecorPrefab);
-  if (!_hitWrongInstance) _hitWrongInstance = CreateEffect(_hitWrongPrefab);
-  if (!_hitCorrectInstance) _hitCorrectInstance = CreateEffect(_hitCorrectPrefab);
-  StartRoutine(SetGameobjectInactiveIn(_deactivateAfter));
-}
-
-platform::Ref<platform::render::ParticleSystem> Projectile2::CreateEffect(const std::string& prefab) {
-  if (prefab.empty()) return {};
-  auto object = platform::Instantiate(prefab);
-  if (!object) return {};
-  object->SetActive(false);
-  return object->GetComponent<platform::render::ParticleSystem>();
+  if (!_hitDecorInstance) _hitDecorInstance = ProjectileEffects::Create(_hitDecorPrefab);
+  if (!_hitWrongInstance) _hitWrongInstance = ProjectileEffects::Create(_hitWrongPrefab);
+  if (!_hitCorrectInstance) _hitCorrectInstance = ProjectileEffects::Create(_hitCorrectPrefab);
+  StartRoutine(ProjectileEffects::HideAfter(GetSceneObject(), _deactivateAfter));
 }
 
 void Projectile2::FixedUpdate() {
@@ -85,7 +70,7 @@ void Projectile2::OnCollisionEnter(const platform::physics::Collision& collision
       return;
     }
     DisableProjectile();
-    StartRoutine(SetGameobjectInactiveIn(DEACTIVATE_AFTER_STOP));
+    StartRoutine(ProjectileEffects::HideAfter(GetSceneObject(), DEACTIVATE_AFTER_STOP));
     _didHit = true;
     return;
   }
@@ -102,20 +87,7 @@ void Projectile2::OnCollisionEnter(const platform::physics::Collision& collision
     _hitDecorInstance->Play();
   }
   DisableProjectile();
-  StartRoutine(SetGameobjectInactiveIn(DEACTIVATE_AFTER_STOP));
-}
-
-void Projectile2::PlayHit(const platform::Ref<platform::render::ParticleSystem>& hit,
-                          const platform::Ref<platform::SceneObject>& parent, platform::Vector3 position) {
-  if (!hit) {
-    platform::LogWarning("Projectile::PlayHit : HIT instance was null");
-    return;
-  }
-  auto object = hit->GetSceneObjectRef();
-  object->SetParent(parent);
-  object->GetTransform().SetPositionAndRotation(position, platform::Quaternion::Euler(90, 0, 0));
-  object->SetActive(true);
-  hit->Play();
+  StartRoutine(ProjectileEffects::HideAfter(GetSceneObject(), DEACTIVATE_AFTER_STOP));
 }
 
 void Projectile2::DisableProjectile() {
@@ -129,29 +101,8 @@ void Projectile2::DisableProjectile() {
 
 void Projectile2::Bounce() {
   _didBounce = true;
-  auto& random = platform::Device::Current().GetRandom();
-  const float r1 = random.Range(0.0f, 1.0f);
-  const float r2 = random.Range(-1.0f, 1.0f);
-  const platform::Vector3 n{r2, 1, r1};
-  const platform::Vector3 f = GetTransform().Forward();
-  GetTransform().SetForward(f - n * (2 * platform::Vector3::Dot(f, n)));
+  ProjectileEffects::Bounce(GetSceneObject());
   _speed = _speedAfterBouncing;
-  if (IsActiveAndEnabled()) StartRoutine(ProjectileDisappearance());
-}
-
-platform::Routine Projectile2::SetGameobjectInactiveIn(double seconds) {
-  co_await platform::WaitForSeconds{seconds};
-  GetSceneObject().SetActive(false);
-}
-
-platform::Routine Projectile2::ProjectileDisappearance() {
-  const platform::Vector3 from = GetTransform().LocalScale();
-  float elapsed = 0;
-  while (elapsed < 1) {
-    elapsed += platform::Device::Current().GetTime().DeltaTime() / _projectileFadeOutTime;
-    const float shrink = std::clamp(_projectileFadeOutCurve.Evaluate(elapsed), 0.0f, 1.0f);
-    GetTransform().SetLocalScale(from * (1 - shrink));
-    co_await platform::NextFrame{};
-  }
-  GetSceneObject().SetActive(false);
+  if (IsActiveAndEnabled())
+    StartRoutine(ProjectileEffects::ShrinkAndHide(GetSceneObject(), _projectileFadeOutTime, _projectileFadeOutCurve));
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/common/PlayerColor.h"
+#include "combat/ProjectileEffects.h"
 #include "platform/engine/AnimationCurve.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
@@ -36,7 +37,9 @@ class Projectile2 : public platform::Component {
 
   void SetDamageColor(PlayerColor damageColor) { _damageColor = damageColor; }
   void PlayHit(const platform::Ref<platform::render::ParticleSystem>& hit,
-               const platform::Ref<platform::SceneObject>& parent, platform::Vector3 position);
+               const platform::Ref<platform::SceneObject>& parent, platform::Vector3 position) {
+    ProjectileEffects::PlayHit(hit, parent, position);
+  }
   void DisableProjectile();
   void Bounce();
 
@@ -53,9 +56,6 @@ class Projectile2 : public platform::Component {
 
  private:
   void SetUp();
-  platform::Ref<platform::render::ParticleSystem> CreateEffect(const std::string& prefab);
-  platform::Routine SetGameobjectInactiveIn(double seconds);
-  platform::Routine ProjectileDisappearance();
 
   bool _didBounce = false;
   bool _didHit = false;
