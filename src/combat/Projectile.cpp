@@ -56,13 +56,7 @@ void Projectile::OnCollisionEnter(const platform::physics::Collision& collision)
     HitUnit(*other, collision.collider->GetBounds().ClosestPoint(contact.point));
     return;
   }
-  if (_hitDecorInstance) {
-    auto& effect = _hitDecorInstance->GetTransform();
-    effect.SetPosition(contact.point);
-    effect.SetUp(contact.normal);
-    _hitDecorInstance->GetSceneObject().SetActive(true);
-    _hitDecorInstance->Play();
-  }
+  ProjectileEffects::PlayImpact(_hitDecorInstance, contact.point, contact.normal);
   Stop();
 }
 

@@ -79,13 +79,7 @@ void Projectile2::OnCollisionEnter(const platform::physics::Collision& collision
     Bounce();
     return;
   }
-  if (_hitDecorInstance) {
-    auto& effect = _hitDecorInstance->GetTransform();
-    effect.SetPosition(contact.point);
-    effect.SetUp(contact.normal);
-    _hitDecorInstance->GetSceneObject().SetActive(true);
-    _hitDecorInstance->Play();
-  }
+  ProjectileEffects::PlayImpact(_hitDecorInstance, contact.point, contact.normal);
   DisableProjectile();
   StartRoutine(ProjectileEffects::HideAfter(GetSceneObject(), DEACTIVATE_AFTER_STOP));
 }

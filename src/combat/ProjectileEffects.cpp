@@ -34,6 +34,16 @@ void PlayHit(const platform::Ref<platform::render::ParticleSystem>& hit,
   hit->Play();
 }
 
+void PlayImpact(const platform::Ref<platform::render::ParticleSystem>& impact, platform::Vector3 point,
+                platform::Vector3 normal) {
+  if (!impact) return;
+  auto& effect = impact->GetTransform();
+  effect.SetPosition(point);
+  effect.SetUp(normal);
+  impact->GetSceneObject().SetActive(true);
+  impact->Play();
+}
+
 platform::Vector3 Bounce(platform::SceneObject& projectile) {
   auto& random = platform::Device::Current().GetRandom();
   const float r1 = random.Range(0.0f, 1.0f);

@@ -21,6 +21,9 @@ platform::Ref<platform::render::ParticleSystem> Create(const std::string& prefab
 // Plays the effect at the position, under the struck object so that it goes with it.
 void PlayHit(const platform::Ref<platform::render::ParticleSystem>& hit,
              const platform::Ref<platform::SceneObject>& parent, platform::Vector3 position);
+// Plays the effect where the projectile struck something that is no unit, facing out of the surface.
+void PlayImpact(const platform::Ref<platform::render::ParticleSystem>& impact, platform::Vector3 point,
+                platform::Vector3 normal);
 // Turns the object off a random upward normal; returns that normal.
 platform::Vector3 Bounce(platform::SceneObject& projectile);
 platform::Routine HideAfter(platform::SceneObject& projectile, double seconds);
