@@ -154,8 +154,6 @@ void BuildCar(SceneObject& root, const CarConfig& config) {
   car->_carMaxTilt = config._carMaxTilt;
   car->_obstacleFilterTag = config._obstacleFilterTag;
   car->_bossLaserFilterTag = config._bossLaserFilterTag;
-  car->_minDrivingSensitivityValue = config._minDrivingSensitivityValue;
-  car->_maxDrivingSensitivityValue = config._maxDrivingSensitivityValue;
   car->_deathExplosion = Smoke("DeathExplosion", self, false);
   car->_carMaterialDamageManager = damageLook;
   car->_VFXDamageManager = smoke;

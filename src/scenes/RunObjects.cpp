@@ -279,8 +279,6 @@ Ref<GameplayController> BuildRunObjects(const Ref<SceneObject>& parent, const Re
       &platform::gameevents::GameEventRegistry::Current().GetVariable<platform::gameevents::FloatVariable>(
           SHOOTER_INPUT_VARIABLE);
   const CombatConfig combat = LoadCombatConfig();
-  gameplay->_FPSController->_minShootingSensitivityValue = combat.minShootingSensitivityValue;
-  gameplay->_FPSController->_maxShootingSensitivityValue = combat.maxShootingSensitivityValue;
   gameplay->_enemiesController = SceneObject::Create("Enemies", root)->AddComponent<EnemiesController>();
   gameplay->_enemiesController->viewId = ENEMIES_CONTROLLER_VIEW;
   gameplay->_enemiesController->_availableEnemies = AvailableEnemies(combat);
