@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/ui/SpriteCharacterPicker.h"
+#include "app/ui/SpriteColorPicker.h"
 #include "combat/CameraUpdater.h"
 #include "combat/CamerasController.h"
 #include "combat/EnemiesController.h"
@@ -29,9 +31,11 @@
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/Vector3.h"
 #include "platform/gameevents/GameEventRegistry.h"
+#include "platform/json/EnumNames.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/render/PlayableDirector.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/room/ReplicatedTransform.h"
 #include "platform/ui/Canvas.h"
 #include "progression/GarageCarConfigs.h"
@@ -302,6 +306,31 @@ Ref<GameplayController> BuildRunObjects(const Ref<SceneObject>& parent, const Re
   path->waypoints.assign(std::begin(CUTSCENE_PATH), std::end(CUTSCENE_PATH));
   cutscene->cutsceneCam->GetSceneObject().AddComponent<platform::camerarig::TrackedDolly>()->SetPath(path);
   gameplay->_cutsceneIntroManager = cutscene;
+  // The cut-scene's heads and speech bubbles: the local player's, then the mate's.
+  auto icons = SceneObject::Create("Icons", intro);
+  for (const bool mate : {false, true}) {
+    auto headObject = SceneObject::Create(mate ? "MateHead" : "LocalHead", icons);
+    headObject->AddComponent<platform::render::SpriteRenderer>();
+    auto head = headObject->AddComponent<SpriteCharacterPicker>();
+    head->isASpriteRenderer = true;
+    head->mateVersion = mate;
+    for (const PlayerColor color : {PlayerColor::Blue, PlayerColor::Pink})
+      for (const PlayerCharacter character : {PlayerCharacter::Alice, PlayerCharacter::Bob})
+        head->spritesList.push_back(
+            {color,
+             character,
+             UiBuild::Sprite("Head_" + platform::EnumToString(character) + "_" + platform::EnumToString(color)),
+             {}});
+    cutscene->playerHeads.push_back(head);
+    auto bubbleObject = SceneObject::Create(mate ? "MateBubble" : "LocalBubble", icons);
+    bubbleObject->AddComponent<platform::render::SpriteRenderer>();
+    auto bubble = bubbleObject->AddComponent<SpriteColorPicker>();
+    bubble->isASpriteRenderer = true;
+    bubble->mateVersion = mate;
+    bubble->sprites = {{PlayerColor::Blue, UiBuild::Sprite("Bubble_Blue"), {}},
+                       {PlayerColor::Pink, UiBuild::Sprite("Bubble_Pink"), {}}};
+    cutscene->playerBubbles.push_back(bubble);
+  }
   // The ready-go manager on its animator's object, so that the animation's end event reaches it.
   auto readyGoObject = UiBuild::Rect("ReadyYeahGoGo", intro);
   readyGoObject->SetActive(false);
