@@ -48,10 +48,12 @@
 #include "run/InGameUIController.h"
 #include "run/IntroManager.h"
 #include "run/LandscapeController.h"
+#include "run/SegmentsManager.h"
 #include "run/SwitchController.h"
 #include "run/TutorialManager.h"
 #include "scenes/CamerasConfig.h"
 #include "scenes/CombatTemplates.h"
+#include "scenes/DecorObjects.h"
 #include "scenes/RoadObjects.h"
 #include "scenes/SceneConfig.h"
 #include "scenes/SceneViews.h"
@@ -261,13 +263,16 @@ Ref<GameplayController> BuildRunObjects(const Ref<SceneObject>& parent, const Re
   speed->_minSpeed = config._minSpeed;
   speed->_maxSpeed = config._maxSpeed;
   speed->_speedBuildupTime = config._speedBuildupTime;
-  object->AddComponent<LandscapeController>();
+  auto landscape = object->AddComponent<LandscapeController>();
+  ConfigureDecor(*landscape, DecorConfig::LoadDefault());
   object->AddComponent<TutorialManager>();
   object->AddComponent<SwitchController>()->viewId = SWITCH_CONTROLLER_VIEW;
 
   gameplay->_screensManager = screensManager;
   gameplay->_garageCarConfigs = std::make_shared<const GarageCarConfigs>(GarageCarConfigs::LoadDefault());
   gameplay->_segmentsManager = BuildSegmentsManager(root);
+  // The decor eases toward the road coordinate as the shooter's road does.
+  landscape->_worldNetworkSmoothingMovementConfig = gameplay->_segmentsManager->_worldNetworkSmoothingMovementConfig;
   gameplay->_camerasController = BuildCameras(root);
 
   // Tilt input runs only from the start of play.
