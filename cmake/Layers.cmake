@@ -9,8 +9,9 @@ set(VANTREL_PLATFORM_LAYERS
   "localisation:json"
   "tween:engine"
   "input:engine"
-  "render:json"
   "physics:engine"
+  # Particles meet colliders.
+  "render:json,physics"
   "camerarig:render"
   "audio:json"
   "ui:input,physics,render"

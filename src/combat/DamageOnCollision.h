@@ -16,8 +16,7 @@ class DamageOnCollision : public platform::Component {
   void Awake() override;
   void OnCollisionEnter(const platform::physics::Collision& contact) override;
   void OnTriggerEnter(platform::physics::Collider& other) override;
-  // A particle of another object hit this one.
-  void OnParticleCollision(platform::SceneObject& other);
+  void OnParticleCollision(platform::SceneObject& other) override;
   // Nothing when the other object deals no damage.
   virtual void ExecuteDamage(platform::SceneObject& other);
 

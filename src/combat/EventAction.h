@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/engine/Event.h"
+#include "platform/engine/CallList.h"
 
 enum class Conditional : std::int32_t {
   Equal = 0,
@@ -15,7 +15,7 @@ enum class Conditional : std::int32_t {
 // Calls wired by the scene, run together when the condition holds.
 struct EventAction {
   Conditional conditional = Conditional::Equal;
-  platform::Event<> Actions;
+  platform::CallList<> Actions;
 };
 
 struct IntEventAction : EventAction {

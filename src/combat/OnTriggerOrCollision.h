@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/CallList.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/Event.h"
 
 // Runs the calls the scene wired when an object of an allowed tag (any, with none listed) touches it.
 class OnTriggerOrCollision : public platform::Component {
  public:
   // Editor.
-  platform::Event<> action;
+  platform::CallList<> action;
   bool onCollision = false;
   bool onTrigger = false;
   std::vector<std::string> allowedTags;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "combat/BaseDamageFactorSO.h"
@@ -13,6 +14,9 @@
 #include "platform/engine/EngineTestSupport.h"
 #include "platform/engine/Logger.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/ParticleSystem.h"
 
 namespace {
 
@@ -93,6 +97,59 @@ TEST(DamageOnCollisionTest, TheCarReportsTheFactoredDamageAndAppliesNone) {
   unit.contact->ExecuteDamage(*SceneObject::Create("Wall"));
   EXPECT_EQ(reported, std::vector<int>{4});
   EXPECT_TRUE(unit.record->taken.empty());
+}
+
+enum class ContactKind { Collision, Trigger, Particle };
+
+struct SwitchCase {
+  const char* name;
+  ContactKind kind;
+  bool particle, collision, trigger;
+  bool counts;
+};
+
+// Brings a 6-point unavoidable hit of the given kind to a unit at the origin, as the engine delivers it.
+void Strike(platform::testing::DeviceFixture& fixture, ContactKind kind) {
+  auto striker = SceneObject::Create("Striker");
+  striker->AddComponent<DamageInflicter>()->damageInfo = {6, DamageType::Unavoidable};
+  if (kind == ContactKind::Particle) {
+    platform::render::ParticleSystemConfig config;
+    config.main.duration = 1;
+    config.main.loop = false;
+    config.main.startSpeed = 60;
+    config.emission.rateOverTime = 0;
+    config.emission.bursts = {{0, 1, 1, 1, 0.01f, 1}};
+    config.collision.enabled = true;
+    striker->GetTransform().SetPosition({0, 0, -5});
+    striker->AddComponent<platform::render::ParticleSystem>()->Configure(config);
+  } else {
+    striker->AddComponent<platform::physics::Rigidbody>()->isKinematic = true;
+    striker->AddComponent<platform::physics::BoxCollider>()->isTrigger = kind == ContactKind::Trigger;
+    striker->GetTransform().SetPosition({0, 0, 0.5f});
+  }
+  for (int i = 0; i < 30; ++i) fixture.Frame(fixture.device.GetTime().FixedDeltaTime());
+}
+
+TEST(DamageOnCollisionTest, EachKindOfContactCountsOnlyWithItsOwnSwitch) {
+  const SwitchCase cases[] = {
+      {"CollisionOn", ContactKind::Collision, false, true, false, true},
+      {"CollisionOthersOn", ContactKind::Collision, true, false, true, false},
+      {"TriggerOn", ContactKind::Trigger, false, false, true, true},
+      {"TriggerOthersOn", ContactKind::Trigger, true, true, false, false},
+      {"ParticleOn", ContactKind::Particle, true, false, false, true},
+      {"ParticleOthersOn", ContactKind::Particle, false, true, true, false},
+  };
+  for (const SwitchCase& row : cases) {
+    SCOPED_TRACE(row.name);
+    platform::testing::DeviceFixture fixture;
+    Unit<DamageOnCollision> unit;
+    unit.object->AddComponent<platform::physics::BoxCollider>();
+    unit.contact->particle = row.particle;
+    unit.contact->collision = row.collision;
+    unit.contact->trigger = row.trigger;
+    Strike(fixture, row.kind);
+    EXPECT_EQ(unit.record->taken, row.counts ? std::vector<int>{6} : std::vector<int>{});
+  }
 }
 
 }  // namespace

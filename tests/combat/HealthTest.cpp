@@ -42,8 +42,8 @@ TEST(EventActionHelperTest, EachConditionRunsItsCallsAgainstTheThreshold) {
     actions[0].conditional = row.conditional;
     actions[0].Threshold = 2;
     int runs = 0;
-    actions[0].Actions.Subscribe([&] { ++runs; });
-    actions[0].Actions.Subscribe([&] { ++runs; });
+    actions[0].Actions.AddPersistentListener([&] { ++runs; });
+    actions[0].Actions.AddPersistentListener([&] { ++runs; });
     EventActionHelper::ManageIntActions(actions, row.value);
     EXPECT_EQ(runs, row.runs ? 2 : 0);
   }
@@ -54,7 +54,7 @@ TEST(EventActionHelperTest, AConditionOutOfRangeEndsTheRunThere) {
   std::vector<int> ran;
   for (int i = 0; i < 3; ++i) {
     actions[i].conditional = Conditional::GreaterOrEqualThan;
-    actions[i].Actions.Subscribe([&ran, i] { ran.push_back(i); });
+    actions[i].Actions.AddPersistentListener([&ran, i] { ran.push_back(i); });
   }
   actions[1].conditional = static_cast<Conditional>(5);
   EXPECT_THROW(EventActionHelper::ManageIntActions(actions, 0), std::out_of_range);
@@ -84,7 +84,7 @@ void InstallUnitScene(Device& device) {
     health->events.resize(2);
     health->events[0].conditional = Conditional::LesserOrEqualThan;
     health->events[0].Threshold = 0;
-    health->events[0].Actions.Subscribe([counted = counted.Get()] { ++counted->counts.atZero; });
+    health->events[0].Actions.AddPersistentListener([counted = counted.Get()] { ++counted->counts.atZero; });
     // A broken row after it: it ends the actions, never the death.
     health->events[1].conditional = static_cast<Conditional>(9);
     health->OnDeathEvent.Subscribe([counted = counted.Get()] { ++counted->counts.deaths; });

@@ -72,6 +72,9 @@ class Component : public Object {
   virtual void OnTriggerExit(physics::Collider& /*other*/) {}
   virtual void OnCollisionEnter(const physics::Collision& /*collision*/) {}
   virtual void OnCollisionExit(const physics::Collision& /*collision*/) {}
+  // A particle of another object's system hit a collider of this object, or a particle of this object's
+  // system hit the other object (see ParticleSystemConfig's collision).
+  virtual void OnParticleCollision(SceneObject& /*other*/) {}
 
  protected:
   Component() = default;

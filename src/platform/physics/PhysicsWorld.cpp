@@ -2,18 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <limits>
 #include <optional>
 #include <string>
 
 #include "platform/engine/DeviceLocal.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Logger.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/UnknownNameLog.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/ContactDelivery.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -76,23 +75,9 @@ Bounds Moved(Bounds bounds, Vector3 offset) {
   return bounds;
 }
 
-// To every component of the collider's object and of its body's object, when that is another one.
 template <class F>
 void Deliver(Collider& self, const Ref<Rigidbody>& body, const char* callback, F&& call) {
-  std::vector<Ref<SceneObject>> receivers{self.GetSceneObjectRef()};
-  if (body && body->GetSceneObjectRef() != receivers.front()) receivers.push_back(body->GetSceneObjectRef());
-  for (const auto& object : receivers) {
-    if (!object || !object->ActiveInHierarchy()) continue;
-    auto components = object->Components();
-    for (const auto& component : components) {
-      if (component->IsDestroyed()) continue;
-      try {
-        call(*component);
-      } catch (const std::exception& error) {
-        CurrentEngine().GetLog().Exception(error, component->TypeName() + "::" + callback);
-      }
-    }
-  }
+  DeliverContact(ContactReceivers(self, body), callback, call);
 }
 
 template <class T>

@@ -8,6 +8,10 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/ContactDelivery.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
 
 namespace platform::render {
 namespace {
@@ -134,9 +138,15 @@ void ParticleSystem::SetParticles(const std::vector<Particle>& particles) {
 
 void ParticleSystem::Advance(float deltaTime) {
   if (!(deltaTime > 0)) return;
+  std::vector<Ref<physics::Collider>> hits;
   for (Particle& particle : particles_) {
+    const Vector3 move = particle.velocity * deltaTime;
+    if (config_.collision.enabled && Collides(particle, move, hits)) {
+      particle.remainingLifetime = 0;
+      continue;
+    }
     particle.remainingLifetime -= deltaTime;
-    particle.position += particle.velocity * deltaTime;
+    particle.position += move;
   }
   std::erase_if(particles_, [](const Particle& particle) { return particle.remainingLifetime <= 0; });
 
@@ -159,6 +169,32 @@ void ParticleSystem::Advance(float deltaTime) {
     }
   }
   if (playing_ && !emitting_ && particles_.empty()) playing_ = false;
+  TellHits(hits);
+}
+
+bool ParticleSystem::Collides(const Particle& particle, Vector3 move, std::vector<Ref<physics::Collider>>& hits) const {
+  const float distance = move.Magnitude();
+  if (!(distance > 0)) return false;
+  auto hit = physics::Physics::Raycast(Ray{particle.position, move / distance}, distance,
+                                       physics::LayerMask{config_.collision.collidesWith},
+                                       physics::QueryTriggerInteraction::Ignore);
+  if (!hit) return false;
+  const Ref<SceneObject> object = hit->Object();
+  if (std::none_of(hits.begin(), hits.end(), [&](const auto& seen) { return seen->GetSceneObjectRef() == object; }))
+    hits.push_back(hit->collider);
+  return true;
+}
+
+// After the frame's particles are settled, so that a listener may change this system.
+void ParticleSystem::TellHits(const std::vector<Ref<physics::Collider>>& hits) {
+  const Ref<SceneObject> emitter = GetSceneObjectRef();
+  for (const auto& collider : hits) {
+    if (!collider || !emitter) continue;
+    const Ref<SceneObject> object = collider->GetSceneObjectRef();
+    physics::DeliverContact(physics::ContactReceivers(*collider, collider->GetComponentInParent<physics::Rigidbody>()),
+                            "OnParticleCollision", [&](Component& c) { c.OnParticleCollision(*emitter); });
+    physics::DeliverContact({emitter}, "OnParticleCollision", [&](Component& c) { c.OnParticleCollision(*object); });
+  }
 }
 
 // Emits for the part [from, to) of a cycle: the rate, then each burst's firings in that span.

@@ -9,6 +9,10 @@
 #include "platform/engine/Vector3.h"
 #include "platform/render/ParticleSystemConfig.h"
 
+namespace platform::physics {
+class Collider;
+}
+
 namespace platform::render {
 
 enum class ParticleSystemStopBehavior { StopEmitting, StopEmittingAndClear };
@@ -31,7 +35,8 @@ struct ParticlePlay {
 // A headless emitter: it keeps its live particles and play state; nothing draws. While playing it runs
 // cycles of the configured duration (again and again when looping), emitting at its rate and bursts;
 // each particle is born at the object's position, moves along the object's forward at the start speed
-// and dies when its lifetime ends, up to the maximum count. Advances once per frame after LateUpdate on
+// and dies when its lifetime ends, up to the maximum count; with collision on, one that meets a
+// collider on its way is spent there (see ParticleCollision). Advances once per frame after LateUpdate on
 // scaled time, while enabled on an active object; random counts and probabilities come from the
 // device's generator, so a seeded run replays them.
 class ParticleSystem : public Component {
@@ -83,6 +88,9 @@ class ParticleSystem : public Component {
   void StartPlaying();
   void Emit(double from, double to);
   void Spawn(int count);
+  // Whether the particle's move meets a collider; the first hit of each object is kept in `hits`.
+  bool Collides(const Particle& particle, Vector3 move, std::vector<Ref<physics::Collider>>& hits) const;
+  void TellHits(const std::vector<Ref<physics::Collider>>& hits);
 
   ParticleSystemConfig config_;
   std::vector<Particle> particles_;

@@ -64,11 +64,25 @@ struct ParticleEmission {
   }
 };
 
+// Particles that meet a solid collider of a layer in `collidesWith` are spent there; the hit object and
+// the emitter each hear OnParticleCollision once a frame per object hit, however many particles hit it.
+struct ParticleCollision {
+  bool enabled = false;
+  int collidesWith = -1;  // a physics layer mask: every layer
+
+  template <class V>
+  void Members(V& v) {
+    v("enabled", enabled);
+    v("collidesWith", collidesWith);
+  }
+};
+
 // An authored particle system: how long a cycle lasts, what each particle starts with, what emits them.
 struct ParticleSystemConfig {
   std::string name;
   ParticleMain main;
   ParticleEmission emission;
+  ParticleCollision collision;
 
   // Throws std::invalid_argument naming the first fault: a duration below MIN_DURATION, a start lifetime
   // that is not above 0, a negative maximum or rate, a value that is not finite, a burst outside the
@@ -86,6 +100,7 @@ struct ParticleSystemConfig {
     v("name", name);
     v("main", main);
     v("emission", emission);
+    v("collision", collision);
   }
 };
 
