@@ -33,6 +33,12 @@ RectTransform* RectTransform::ParentRect() const {
   return rect.Get();
 }
 
+// A move of the object's local position moves the rectangle by as much, as tweens and animations expect.
+Vector2 RectTransform::LocalOffset() const {
+  const Vector3 local = GetTransform().LocalPosition();
+  return {local.x, local.y};
+}
+
 RectTransform::Layout RectTransform::Resolve() const {
   auto canvas = GetSceneObject().GetComponent<Canvas>();
   RectTransform* parent = ParentRect();
@@ -48,7 +54,8 @@ RectTransform::Layout RectTransform::Resolve() const {
     Vector2 anchorMinPos = Vector2::Scale(screen, anchorMin);
     Vector2 anchorMaxPos = Vector2::Scale(screen, anchorMax);
     Vector2 size = anchorMaxPos - anchorMinPos + sizeDelta;
-    Vector2 pivotPos = anchorMinPos + Vector2::Scale(anchorMaxPos - anchorMinPos, pivot) + anchoredPosition;
+    Vector2 pivotPos =
+        anchorMinPos + Vector2::Scale(anchorMaxPos - anchorMinPos, pivot) + anchoredPosition + LocalOffset();
     Vector3 scale = GetTransform().LocalScale();
     return {size, RectMap{pivotPos, {scale.x, scale.y}}};
   }
@@ -57,7 +64,8 @@ RectTransform::Layout RectTransform::Resolve() const {
   Vector2 anchorMinPos = parentMin + Vector2::Scale(parentLayout.size, anchorMin);
   Vector2 anchorMaxPos = parentMin + Vector2::Scale(parentLayout.size, anchorMax);
   Vector2 size = anchorMaxPos - anchorMinPos + sizeDelta;
-  Vector2 pivotPos = anchorMinPos + Vector2::Scale(anchorMaxPos - anchorMinPos, pivot) + anchoredPosition;
+  Vector2 pivotPos =
+      anchorMinPos + Vector2::Scale(anchorMaxPos - anchorMinPos, pivot) + anchoredPosition + LocalOffset();
   Vector3 scale = GetTransform().LocalScale();
   RectMap map{parentLayout.map.Apply(pivotPos), Vector2::Scale(parentLayout.map.scale, {scale.x, scale.y})};
   return {size, map};

@@ -20,8 +20,9 @@ struct RectMap {
 };
 
 // The layout rectangle of a UI object: anchors in its parent's rectangle (0..1), a pivot, a size added to
-// the anchored span, and a position of the pivot from the anchors. A root canvas covers the screen. The
-// object's local scale (x, y) scales it about its pivot; rotation is not taken into account.
+// the anchored span, and a position of the pivot from the anchors, to which the object's local position
+// (x, y) adds. A root canvas covers the screen. The object's local scale (x, y) scales it about its pivot;
+// rotation is not taken into account.
 class RectTransform : public Component {
  public:
   Vector2 anchorMin{0.5f, 0.5f};
@@ -52,6 +53,7 @@ class RectTransform : public Component {
     RectMap map;
   };
   Layout Resolve() const;
+  Vector2 LocalOffset() const;
 };
 
 }  // namespace platform::ui

@@ -67,6 +67,25 @@ INSTANTIATE_TEST_SUITE_P(
                    {100, 60, 400, 30}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(RectTransformTest, LocalPositionMovesTheRectangleAndItsChildren) {
+  UiFixture fixture;
+  auto canvas = fixture.MakeCanvas("Canvas");
+  auto parent = fixture.MakeRect("Panel", canvas, 100, 50, 400, 200, false);
+  auto child = SceneObject::Create("Child", parent);
+  auto rect = child->AddComponent<ui::RectTransform>();
+  rect->sizeDelta = {40, 20};
+  auto grandChild = SceneObject::Create("GrandChild", child);
+  auto inner = grandChild->AddComponent<ui::RectTransform>();
+  inner->sizeDelta = {10, 10};
+  const render::ScreenRect before = inner->ScreenRectangle();
+  // A slide in from the left, as a tween of the local position does it.
+  child->GetTransform().SetLocalPosition({-30, 5, 0});
+  EXPECT_FLOAT_EQ(rect->ScreenRectangle().x, 250);
+  EXPECT_FLOAT_EQ(rect->ScreenRectangle().y, 145);
+  EXPECT_FLOAT_EQ(inner->ScreenRectangle().x, before.x - 30);
+  EXPECT_FLOAT_EQ(inner->ScreenRectangle().y, before.y + 5);
+}
+
 TEST(RectTransformTest, RootCanvasCoversTheScreenAndFollowsItsSize) {
   UiFixture fixture;
   auto canvas = fixture.MakeCanvas("Canvas");
