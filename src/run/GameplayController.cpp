@@ -360,10 +360,11 @@ platform::Routine GameplayController::WritePausedOnceBound() {
 }
 
 platform::Routine GameplayController::RejoinTutorialOnceBound() {
-  co_await platform::WaitUntil{[this] {
+  const platform::WaitUntil bound{[this] {
     const auto* model = _tutorialManager->Model();
     return model && model->IsBound();
   }};
+  co_await bound;
   _tutorialRejoin = {};
   // The room's model came back without change events: a step the mate took meanwhile is met only here.
   if (_playing && _inTutorialMode)
