@@ -97,6 +97,29 @@ void GameplayController::Init(DebugCanvasHandler& debugCanvasHandler) {
   Enemy::OnEnemyInstantiatedEvent().Subscribe(this, &GameplayController::OnEnemyInstantiated);
   EnemyPinata::OnPinataLeavingEvent().Subscribe(this, &GameplayController::OnPinataLeaving);
   _tutorialManager->OnTutoDoneEvent.Subscribe(this, &GameplayController::OnTutorialEnded);
+  _enemiesController->OnEnnemyDestroyedEvent.Subscribe(this, &GameplayController::OnEnnemyDestroyed);
+  SubscribeTutorialRelays();
+}
+
+void GameplayController::SubscribeTutorialRelays() {
+  using Complete = TutorialManager::AnimationComplete;
+  TutorialManager& tuto = *_tutorialManager;
+  InGameUIController* hud = _inGameUIController.Get();
+  tuto.OnDriverGetReadyEvent.Subscribe([hud](Complete done) { hud->ShowTutoDriverGetReady(std::move(done)); });
+  tuto.OnDriverMoveIncentiveEvent.Subscribe([hud] { hud->ShowTutoDriverTiltIncentive(); });
+  tuto.OnDriverMoveSuccessEvent.Subscribe([hud](Complete done) { hud->ShowTutoDriverTiltSuccess(std::move(done)); });
+  tuto.OnDriverAcceptSwitchIncentiveEvent.Subscribe([hud] { hud->ShowTutoDriverAcceptSwitchIncentive(); });
+  tuto.OnShooterGetReadyEvent.Subscribe([hud](Complete done) { hud->ShowTutoShooterGetReady(std::move(done)); });
+  tuto.OnShooterAimIncentiveEvent.Subscribe([hud] { hud->ShowTutoShooterAimIncentive(); });
+  tuto.OnShooterAimSuccessEvent.Subscribe([hud](Complete done) { hud->ShowTutoShooterAimSuccess(std::move(done)); });
+  tuto.OnShooterShootIncentiveEvent.Subscribe([hud] { hud->ShowTutoShooterShootIncentive(); });
+  tuto.OnShooterShootSuccessEvent.Subscribe(
+      [hud](Complete done) { hud->ShowTutoShooterShootSuccess(std::move(done)); });
+  tuto.OnShooterKillRobotsIncentiveEvent.Subscribe(this, &GameplayController::OnShooterKillRobotsIncentive);
+  tuto.OnShooterKillRobotsSuccessEvent.Subscribe(
+      [hud](Complete done) { hud->ShowTutoShooterKillRobotsSuccess(std::move(done)); });
+  tuto.OnShooterAskSwitchIncentiveEvent.Subscribe([hud] { hud->ShowTutoShooterAskSwitchIncentive(); });
+  tuto.OnSwitchSuccessEvent.Subscribe([hud](Complete done) { hud->ShowTutoSwitchSuccess(std::move(done)); });
 }
 
 void GameplayController::StartGame(bool isLocalPlayerRoomOwner, bool isJoiningGame, const std::string& debugFrom) {
@@ -315,6 +338,10 @@ void GameplayController::OnReconnection() {
     PlayersManager::Instance().OnLocalPlayerStartsPlaying();
     StopRoutine(_pauseSlotRestore);
     _pauseSlotRestore = StartRoutine(WritePausedOnceBound());
+    if (_inTutorialMode) {
+      StopRoutine(_tutorialRejoin);
+      _tutorialRejoin = StartRoutine(RejoinTutorialOnceBound());
+    }
   } else if (_running && !_joiningGame && _isLocalPlayerRoomOwner && _worldSceneLoaded && !RoomHoldsCar()) {
     // The car's creation went out with the link before it reached the room.
     CreatePlayerCar();
@@ -330,6 +357,18 @@ platform::Routine GameplayController::WritePausedOnceBound() {
   }};
   _pauseSlotRestore = {};
   if (_playing) SetLocalPlayerPauseState(PauseStateEnum::Paused);
+}
+
+platform::Routine GameplayController::RejoinTutorialOnceBound() {
+  const platform::WaitUntil bound{[this] {
+    const auto* model = _tutorialManager->Model();
+    return model && model->IsBound();
+  }};
+  co_await bound;
+  _tutorialRejoin = {};
+  // The room's model came back without change events: a step the mate took meanwhile is met only here.
+  if (_playing && _inTutorialMode)
+    _tutorialManager->OnPlayerJoin(PlayersManager::Instance().IsLocalPlayerDriver(), _isLocalPlayerRoomOwner);
 }
 
 bool GameplayController::RoomHoldsCar() const {
@@ -429,6 +468,8 @@ void GameplayController::PauseGame(bool pause, bool pausedByMate) {
   SetLocalPlayerPauseState(pause ? PauseStateEnum::Paused : PauseStateEnum::Unpaused);
   PauseSystems(pause);
   if (!pause) {
+    // Both resume together, so the mate plays again: a request it made while this device was away stands.
+    _switchController->FollowMateRequest();
     _screensManager->HidePauseScreen();
     return;
   }
@@ -446,7 +487,7 @@ void GameplayController::PauseSystems(bool paused) {
   _gyroData->_paused = paused;
   _FPSController->Pause(paused);
   _inGameUIController->LockInteractableUI(paused);
-  _tutorialManager->_paused = paused;
+  _tutorialManager->Pause(paused);
   if (_playerCar) _playerCar->Pause(paused);
   if (paused) _FPSController->StopShooting();
 }
@@ -650,7 +691,22 @@ void GameplayController::OnTutorialEnded() {
   _globalSpeedManager->OnTutorialEnded();
   PlayersManager::Instance().SetHasPlayedTutorial();
   UserDataManager::UserPlayedTutorial();
-  _duoToBeatController->SetWidgetVisibility(true);
+  auto self = platform::Ref<GameplayController>::FromThis(this);
+  _inGameUIController->ShowTutoEndReady([self] {
+    if (!self) return;
+    self->_inGameUIController->HideTutorialAnimations();
+    self->_duoToBeatController->SetWidgetVisibility(true);
+  });
+}
+
+void GameplayController::OnShooterKillRobotsIncentive(const SegmentObjective& objective) {
+  // The wave in the shooter's colour, so that its robots can be hit.
+  _enemiesController->StartSpawningEnemies(objective, PlayersManager::Instance().GetLocalPlayerColor());
+  _inGameUIController->ShowTutoShooterKillRobotsIncentive();
+}
+
+void GameplayController::OnEnnemyDestroyed() {
+  if (_inTutorialMode) _tutorialManager->OnEnnemyDestroyed();
 }
 
 void GameplayController::OnCurrentSpeedUpdate(float speed) {

@@ -152,6 +152,12 @@ class GameplayController : public platform::Component {
   void OnEnemyInstantiated(platform::Ref<Enemy> enemy);
   void OnPinataLeaving(bool exploded);
   void OnTutorialEnded();
+  // The tutorial's coaching events to the HUD; a completion callback passes through unchanged.
+  void SubscribeTutorialRelays();
+  void OnShooterKillRobotsIncentive(const SegmentObjective& objective);
+  void OnEnnemyDestroyed();
+  // Back in the room during the tutorial part: the tutorial meets the steps the mate took meanwhile.
+  platform::Routine RejoinTutorialOnceBound();
   // The damage-taken analytics, on the room owner's device.
   void OnCollisionWithDamageSource(const std::string& source);
   void OnNoDamageCheatToggle(bool on);
@@ -201,4 +207,5 @@ class GameplayController : public platform::Component {
   float _lastPinataSpawnDistance = -1;
   platform::RoutineHandle _pauseSlotRestore;
   platform::RoutineHandle _resumeTimer;
+  platform::RoutineHandle _tutorialRejoin;
 };

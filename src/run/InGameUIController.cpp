@@ -93,3 +93,51 @@ void InGameUIController::UpdateSwitchButton() {
                          (_switchButtonState == SwitchStateEnum::Idle && !_switchButtonForDriver);
   _switchButton->SetInteractable(!_locked && pressable);
 }
+
+// Tutorial coaching, least forms.
+
+void InGameUIController::ShowTutoDriverGetReady(std::function<void()> onAnimationComplete) {
+  onAnimationComplete();
+}
+
+void InGameUIController::ShowTutoShooterGetReady(std::function<void()> onAnimationComplete) {
+  onAnimationComplete();
+}
+
+void InGameUIController::ShowTutoDriverTiltIncentive() {}
+
+void InGameUIController::ShowTutoDriverTiltSuccess(std::function<void()> onAnimationComplete) {
+  onAnimationComplete();
+}
+
+void InGameUIController::ShowTutoDriverAcceptSwitchIncentive() {}
+
+void InGameUIController::ShowTutoShooterAimIncentive() {}
+
+void InGameUIController::ShowTutoShooterAimSuccess(std::function<void()> onAnimationComplete) {
+  onAnimationComplete();
+}
+
+void InGameUIController::ShowTutoShooterShootIncentive() {}
+
+void InGameUIController::ShowTutoShooterShootSuccess(std::function<void()> onAnimationComplete) {
+  onAnimationComplete();
+}
+
+void InGameUIController::ShowTutoShooterKillRobotsIncentive() {}
+
+void InGameUIController::ShowTutoShooterKillRobotsSuccess(std::function<void()> onAnimationComplete) {
+  onAnimationComplete();
+}
+
+void InGameUIController::ShowTutoShooterAskSwitchIncentive() {}
+
+void InGameUIController::ShowTutoSwitchSuccess(std::function<void()> onAnimationComplete) {
+  onAnimationComplete();
+}
+
+void InGameUIController::ShowTutoEndReady(std::function<void()> onAnimationComplete) {
+  onAnimationComplete();
+}
+
+void InGameUIController::HideTutorialAnimations() {}

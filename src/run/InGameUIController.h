@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Object.h"
@@ -63,4 +65,22 @@ class InGameUIController : public platform::Component {
   SwitchStateEnum _switchButtonState = SwitchStateEnum::Idle;
   bool _switchButtonForDriver = false;
   bool _switchButtonHinting = false;
+
+  // Tutorial coaching. Least forms until the coaching layer comes: each completion is invoked at once.
+ public:
+  void ShowTutoDriverGetReady(std::function<void()> onAnimationComplete);
+  void ShowTutoShooterGetReady(std::function<void()> onAnimationComplete);
+  void ShowTutoDriverTiltIncentive();
+  void ShowTutoDriverTiltSuccess(std::function<void()> onAnimationComplete);
+  void ShowTutoDriverAcceptSwitchIncentive();
+  void ShowTutoShooterAimIncentive();
+  void ShowTutoShooterAimSuccess(std::function<void()> onAnimationComplete);
+  void ShowTutoShooterShootIncentive();
+  void ShowTutoShooterShootSuccess(std::function<void()> onAnimationComplete);
+  void ShowTutoShooterKillRobotsIncentive();
+  void ShowTutoShooterKillRobotsSuccess(std::function<void()> onAnimationComplete);
+  void ShowTutoShooterAskSwitchIncentive();
+  void ShowTutoSwitchSuccess(std::function<void()> onAnimationComplete);
+  void ShowTutoEndReady(std::function<void()> onAnimationComplete);
+  void HideTutorialAnimations();
 };

@@ -54,6 +54,10 @@ void SwitchController::OnLocalSwitchIsDone() {
   SetCurrentState(SwitchStateEnum::SwitchDone);
 }
 
+void SwitchController::FollowMateRequest() {
+  if (CurrentLocalSwitchState() == SwitchStateEnum::Idle) FollowStandingRequest();
+}
+
 void SwitchController::OnModelReplaced(SwitchRealtimeModel* previous, SwitchRealtimeModel* current) {
   if (previous) {
     previous->roomOwnerSwitchStateDidChange.Unsubscribe(this, &SwitchController::OnRoomOwnerSwitchStateDidChange);

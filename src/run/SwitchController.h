@@ -18,6 +18,9 @@ class SwitchController : public platform::room::ReplicatedComponent<SwitchRealti
   void SetCurrentState(SwitchStateEnum state);
   void OnSwitchButtonClicked();
   void OnLocalSwitchIsDone();
+  // At the local slot's Idle, a request standing in the mate's slot is followed (one made while this device
+  // was out of the room came back without a change event).
+  void FollowMateRequest();
 
  protected:
   void OnModelReplaced(SwitchRealtimeModel* previous, SwitchRealtimeModel* current) override;

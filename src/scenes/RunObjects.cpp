@@ -213,6 +213,12 @@ void RunConfig::Validate() const {
   const auto& signals = _cutsceneTimeline.signals;
   if (std::none_of(signals.begin(), signals.end(), [](const auto& signal) { return signal.method == CUTSCENE_END; }))
     throw std::invalid_argument(std::string("_cutsceneTimeline must end on a \"") + CUTSCENE_END + "\" signal");
+  if (!(_driverTotalMovementObjective >= 0))
+    throw std::invalid_argument("_driverTotalMovementObjective must not be negative");
+  if (!(_shooterTotalMovementObjective >= 0))
+    throw std::invalid_argument("_shooterTotalMovementObjective must not be negative");
+  if (_killRobotsObjective.RequiredAmount() < 1)
+    throw std::invalid_argument("_killRobotsObjective needs a requiredAmount of at least 1");
   _readyGoAnimator.Validate();
   const auto& parameters = _readyGoAnimator.parameters;
   if (std::none_of(parameters.begin(), parameters.end(), [](const auto& parameter) {
@@ -224,6 +230,19 @@ void RunConfig::Validate() const {
     for (const auto& state : layer.states)
       for (const auto& event : state.events) ends = ends || event.functionName == READY_GO_END;
   if (!ends) throw std::invalid_argument(std::string("_readyGoAnimator must end on a \"") + READY_GO_END + "\" event");
+}
+
+SegmentObjective DefaultKillRobotsObjective() {
+  SegmentObjective objective;
+  objective.name = "Objective_Tuto_Kill_R";
+  objective._enemyPrefabName = "R";
+  objective._alterColorEnemyPrefabNameWithColor = true;
+  objective._minSpawnDelay = 1;
+  objective._maxSpawnDelay = 2;
+  objective._spawnOffsetBehindCar = 20;
+  objective._maxSpawnedEnemiesAmount = 3;
+  objective._requiredAmount = 3;
+  return objective;
 }
 
 platform::render::TimelineAsset DefaultCutsceneTimeline() {
@@ -265,7 +284,14 @@ Ref<GameplayController> BuildRunObjects(const Ref<SceneObject>& parent, const Re
   speed->_speedBuildupTime = config._speedBuildupTime;
   auto landscape = object->AddComponent<LandscapeController>();
   ConfigureDecor(*landscape, DecorConfig::LoadDefault());
-  object->AddComponent<TutorialManager>();
+  auto tutorial = object->AddComponent<TutorialManager>();
+  tutorial->viewId = TUTORIAL_MANAGER_VIEW;
+  auto& variables = platform::gameevents::GameEventRegistry::Current();
+  tutorial->_driverXInput = &variables.GetVariable<platform::gameevents::FloatVariable>(GyroData::DRIVER_INPUT_ON_X);
+  tutorial->_shooterXInput = &variables.GetVariable<platform::gameevents::FloatVariable>(GyroData::SHOOTER_INPUT_ON_X);
+  tutorial->_driverTotalMovementObjective = config._driverTotalMovementObjective;
+  tutorial->_shooterTotalMovementObjective = config._shooterTotalMovementObjective;
+  tutorial->_killRobotsObjective = config._killRobotsObjective;
   object->AddComponent<SwitchController>()->viewId = SWITCH_CONTROLLER_VIEW;
 
   gameplay->_screensManager = screensManager;

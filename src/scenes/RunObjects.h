@@ -1,5 +1,6 @@
 #pragma once
 
+#include "combat/SegmentObjective.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/render/AnimatorController.h"
@@ -12,6 +13,8 @@ class ScreensManager;
 // track, ending on its "CutsceneEnded" signal; a 1 s ready-go ending on its "OnIntroFinished" event.
 platform::render::TimelineAsset DefaultCutsceneTimeline();
 platform::render::AnimatorController DefaultReadyGoAnimator();
+// The tutorial's wave when data/run.json does not say: three robots of the shooter's colour to destroy.
+SegmentObjective DefaultKillRobotsObjective();
 
 // The values the editor holds for the run (data/run.json): the controller's tuning, the speed ramp and the
 // intro's two stages.
@@ -24,6 +27,10 @@ struct RunConfig {
   float _speedBuildupTime = 120;  // seconds of driving from the minimum to the maximum
   platform::render::TimelineAsset _cutsceneTimeline = DefaultCutsceneTimeline();
   platform::render::AnimatorController _readyGoAnimator = DefaultReadyGoAnimator();
+  // The tutorial's objectives: the tilt summed over frames (driver in g, shooter in rad/s) and its wave.
+  float _driverTotalMovementObjective = 20;
+  float _shooterTotalMovementObjective = 30;
+  SegmentObjective _killRobotsObjective = DefaultKillRobotsObjective();
 
   template <class V>
   void Members(V& visit) {
@@ -35,6 +42,9 @@ struct RunConfig {
     visit("_speedBuildupTime", _speedBuildupTime);
     visit("_cutsceneTimeline", _cutsceneTimeline);
     visit("_readyGoAnimator", _readyGoAnimator);
+    visit("_driverTotalMovementObjective", _driverTotalMovementObjective);
+    visit("_shooterTotalMovementObjective", _shooterTotalMovementObjective);
+    visit("_killRobotsObjective", _killRobotsObjective);
   }
   // Throws std::invalid_argument naming the bad value.
   void Validate() const;

@@ -9,3 +9,4 @@ inline constexpr std::uint32_t SEGMENTS_MANAGER_VIEW = 3;
 inline constexpr std::uint32_t TURRET_VIEW = 4;
 inline constexpr std::uint32_t ENEMIES_CONTROLLER_VIEW = 5;
 inline constexpr std::uint32_t SWITCH_CONTROLLER_VIEW = 6;
+inline constexpr std::uint32_t TUTORIAL_MANAGER_VIEW = 7;

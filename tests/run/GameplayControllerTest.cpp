@@ -65,7 +65,7 @@ TEST(GameplayControllerTest, BothDevicesLoadPlayTheIntroAndStartTogether) {
     EXPECT_EQ(duo.Car(device)->StartingColor(), duo.Players(device).GetLocalPlayerColor());
     EXPECT_EQ(duo.PausedSystems(device), "");
     EXPECT_TRUE(duo.Find<LandscapeController>(device)->Shown());
-    EXPECT_TRUE(duo.Find<TutorialManager>(device)->Started()) << "a new duo plays the tutorial";
+    EXPECT_TRUE(duo.Find<TutorialManager>(device)->Running()) << "a new duo plays the tutorial";
     auto gyro = duo.Find<GyroData>(device);
     EXPECT_TRUE(duo.On(device, [&] { return gyro->GetSceneObject().ActiveInHierarchy(); }));
     EXPECT_EQ(gyro->IsLocalPlayerDriver(), duo.Players(device).IsLocalPlayerDriver());

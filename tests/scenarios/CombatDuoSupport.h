@@ -45,13 +45,17 @@ struct CombatDuo : run::testing::RunDuo {
   static constexpr int SHOOTER = 1;
   static constexpr const char* SWITCH_BUTTON = "SwitchButton";
 
-  explicit CombatDuo(bool pastTutorial = false)
-      : RunDuo([](int device, LobbyManager& lobby) {
-          if (device == DRIVER) lobby._forceLocalPlayerToRole = PlayerRole::Driving;
+  // With start false the test calls Begin once it has set the devices up; ownerRole forces device 0's role.
+  explicit CombatDuo(bool pastTutorial = false, bool start = true, PlayerRole ownerRole = PlayerRole::Driving)
+      : RunDuo([ownerRole](int device, LobbyManager& lobby) {
+          if (device == 0) lobby._forceLocalPlayerToRole = ownerRole;
         }) {
     if (pastTutorial) PassTutorial();
+    if (start) Begin();
+  }
+  void Begin() {
     StartRun();
-    WaitFor([&] { return !Find<FPSController>(SHOOTER)->Paused() && !Find<FPSController>(DRIVER)->Paused(); },
+    WaitFor([&] { return !Find<FPSController>(0)->Paused() && !Find<FPSController>(1)->Paused(); },
             "both turrets running");
   }
 
@@ -94,9 +98,10 @@ struct CombatDuo : run::testing::RunDuo {
               [&] { return static_cast<int>(Find<ExplosionsManager>(device)->InstantiatedExplosions().size()); });
   }
   // A projectile of the shooter's rifle set off a little in front of the enemy, flying at it.
-  platform::Ref<Projectile2> FireAt(const platform::Ref<Enemy>& enemy, PlayerColor color = PlayerColor::Pink) {
-    return On(SHOOTER, [&] {
-      auto projectile = Car(SHOOTER)->_automaticRifleController->GetInactiveProjectile();
+  platform::Ref<Projectile2> FireAt(const platform::Ref<Enemy>& enemy, PlayerColor color = PlayerColor::Pink,
+                                    int shooter = SHOOTER) {
+    return On(shooter, [&] {
+      auto projectile = Car(shooter)->_automaticRifleController->GetInactiveProjectile();
       projectile->SetDamageColor(color);
       const platform::Vector3 target = enemy->GetTransform().Position();
       projectile->GetTransform().SetPosition(target + platform::Vector3{0, 0, 3});

@@ -16,7 +16,7 @@ namespace {
 
 // The hash of the session below with seed 1. A change that alters behaviour sets the new value here
 // deliberately, in the same commit, and says why in its message.
-constexpr std::uint64_t GOLDEN_HASH = 0x2AC1D0110AEA8E19;
+constexpr std::uint64_t GOLDEN_HASH = 0xECEB5694FE3C552D;
 
 constexpr const char* POPUP_BUTTON = "AppRoot/ScreensCanvas/PlayerJoinedPopup/Content/MainButton";
 const std::string CHARACTER_SCREEN = "AppRoot/ScreensCanvas/CharacterSelectionScreen/Content/";
