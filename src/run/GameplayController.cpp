@@ -281,6 +281,9 @@ void GameplayController::StartGameplay() {
     const float lastCoordinate = _segmentsManager->OnPlayerJoin(isDriver, _inTutorialMode);
     _enemiesController->OnSwitch();
     _inGameUIController->OnPlayerJoin(isDriver, _inTutorialMode);
+    // A device new to the run still shows the scene's texts: show the shared counters as they stand.
+    _inGameUIController->OnScoreChanged(_gameplayRealtimeData->GetCurrentGameScore());
+    _inGameUIController->OnCoinPickedUp(_gameplayRealtimeData->GetCurrentGameCoins());
     _globalSpeedManager->OnPlayerJoin(isDriver, _inTutorialMode);
     _gyroData->StartGameplay(isDriver);
     _FPSController->StartGameplay(rifle);

@@ -1,95 +1,74 @@
 #include "run/InGameUIController.h"
 
+#include "app/common/StringExtensionMethods.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
+#include "run/Coins.h"
+#include "run/ShootButton2.h"
+#include "run/SwitchButton.h"
 
-void InGameUIController::Start() {
+void InGameUIController::Awake() {
   // The buttons live under this HUD's object, so they never outlast the controller.
-  if (_switchButton) _switchButton->onClick.AddListener([this] { OnSwitchButtonClickedEvent.Invoke(); });
+  if (_switchButton) _switchButton->OnButtonClickedEvent.Subscribe([this] { OnSwitchButtonClickedEvent.Invoke(); });
+  if (_shootButton)
+    _shootButton->OnButtonStateChangedEvent.Subscribe(
+        [this](bool pressed) { OnShootButtonStateChangedEvent.Invoke(pressed); });
   if (_pauseButton) _pauseButton->onClick.AddListener([this] { OnPauseButtonClickedEvent.Invoke(); });
 }
 
-void InGameUIController::StartGameplay(bool isLocalPlayerDriver, bool, bool resetCoinsAndScore) {
-  ShowHud(true);
-  SetSwitchButtonToIdle(isLocalPlayerDriver);
-  if (resetCoinsAndScore) {
-    OnScoreChanged(0);
-    OnCoinPickedUp(0);
-  }
+void InGameUIController::StartGameplay(bool isLocalPlayerDriver, bool inTutorialMode, bool resetCoinsAndScore) {
+  if (_interactiveCanvas) _interactiveCanvas->SetActive(true);
+  if (_nonInteractiveCanvases) _nonInteractiveCanvases->SetActive(true);
+  ShowShootButton(!isLocalPlayerDriver);
+  if (_switchButton) _switchButton->ResetButton(isLocalPlayerDriver);
+  (void)inTutorialMode;
+  if (resetCoinsAndScore) ResetScoreAndCoinsDisplay();
 }
 
-void InGameUIController::OnPlayerJoin(bool isLocalPlayerDriver, bool) {
-  ShowHud(true);
-  SetSwitchButtonToIdle(isLocalPlayerDriver);
-}
-
-void InGameUIController::LockInteractableUI(bool locked) {
-  _locked = locked;
-  if (_shootButton) _shootButton->SetInteractable(!locked);
-  if (_pauseButton) _pauseButton->SetInteractable(!locked);
-  UpdateSwitchButton();
+void InGameUIController::OnPlayerJoin(bool isLocalPlayerDriver, bool inTutorialMode) {
+  StartGameplay(isLocalPlayerDriver, inTutorialMode, false);
 }
 
 void InGameUIController::Hide() {
-  ShowHud(false);
+  if (_interactiveCanvas) _interactiveCanvas->SetActive(false);
+  if (_nonInteractiveCanvases) _nonInteractiveCanvases->SetActive(false);
 }
 
-void InGameUIController::ShowHud(bool shown) {
-  _shown = shown;
-  ShowShootButton(shown);
-  if (_switchButton) _switchButton->GetSceneObject().SetActive(shown);
-  if (_pauseButton) _pauseButton->GetSceneObject().SetActive(shown);
-  if (_scoreText) _scoreText->GetSceneObject().SetActive(shown);
-  if (_coinsText) _coinsText->GetSceneObject().SetActive(shown);
-  if (_nonInteractiveCanvases) _nonInteractiveCanvases->SetActive(shown);
+void InGameUIController::ShowShootButton(bool value) {
+  if (_shootButton) _shootButton->GetSceneObject().SetActive(value);
 }
 
-void InGameUIController::OnScoreChanged(int score) {
-  if (_scoreText) _scoreText->SetText(std::to_string(score));
+void InGameUIController::LockInteractableUI(bool locked) {
+  if (_interactiveCanvasGroup) _interactiveCanvasGroup->interactable = !locked;
+  if (_shootButton) _shootButton->SetEnabled(!locked);
 }
 
-void InGameUIController::OnCoinPickedUp(int coins) {
-  if (_coinsText) _coinsText->SetText(std::to_string(coins));
+void InGameUIController::OnCoinPickedUp(int newValue) {
+  if (_coinsDisplay) _coinsDisplay->OnCoinPickedUp(newValue);
 }
 
-void InGameUIController::ShowShootButton(bool shown) {
-  if (_shootButton) _shootButton->GetSceneObject().SetActive(shown);
+void InGameUIController::OnScoreChanged(int newScore) {
+  if (_scoreText) _scoreText->SetText(StringExtensionMethods::FormatWithSpaceSeparators(newScore));
 }
 
-void InGameUIController::Update() {
-  const bool pressed = _shootButton && _shootButton->IsPressed();
-  if (pressed == _shootButtonPressed) return;
-  _shootButtonPressed = pressed;
-  OnShootButtonStateChangedEvent.Invoke(pressed);
+void InGameUIController::ResetScoreAndCoinsDisplay() {
+  OnCoinPickedUp(0);
+  if (_scoreText) _scoreText->SetText("0");
 }
 
 void InGameUIController::SetSwitchButtonToIdle(bool isLocalPlayerDriver) {
-  _switchButtonHinting = false;
-  _switchButtonState = SwitchStateEnum::Idle;
-  _switchButtonForDriver = isLocalPlayerDriver;
-  UpdateSwitchButton();
+  if (_switchButton) _switchButton->SetToIdle(isLocalPlayerDriver);
 }
 
 void InGameUIController::SetSwitchButtonToRequest(bool isLocalPlayerDriver) {
-  _switchButtonHinting = false;
-  _switchButtonState = SwitchStateEnum::SwitchRequest;
-  _switchButtonForDriver = isLocalPlayerDriver;
-  UpdateSwitchButton();
+  if (_switchButton) _switchButton->SetToRequest(isLocalPlayerDriver);
 }
 
 void InGameUIController::SetSwitchButtonToSwitching() {
-  _switchButtonHinting = false;
-  _switchButtonState = SwitchStateEnum::Switching;
-  UpdateSwitchButton();
+  if (_switchButton) _switchButton->SetToSwitching();
 }
 
 void InGameUIController::SetSwitchButtonToHinting() {
-  _switchButtonHinting = true;
-}
-
-void InGameUIController::UpdateSwitchButton() {
-  if (!_switchButton) return;
-  const bool pressable = _switchButtonState == SwitchStateEnum::SwitchRequest ||
-                         (_switchButtonState == SwitchStateEnum::Idle && !_switchButtonForDriver);
-  _switchButton->SetInteractable(!_locked && pressable);
+  if (_switchButton) _switchButton->SetToHintingToSwitchTransition();
 }
