@@ -5,7 +5,7 @@
 
 #include "app/audio/AudioManager.h"
 #include "app/audio/SFXInGameEvents.h"
-#include "app/common/Utils.h"
+#include "app/settings/SettingsUIController.h"
 #include "combat/AutomaticRifle.h"
 #include "combat/CarBlinker.h"
 #include "combat/CarHealth.h"
@@ -23,7 +23,6 @@
 #include "platform/engine/Math.h"
 #include "platform/engine/Time.h"
 #include "platform/physics/Collider.h"
-#include "platform/prefs/Prefs.h"
 
 namespace {
 struct CarEvents {
@@ -61,11 +60,6 @@ void CarController::Awake() {
 }
 
 void CarController::Start() {
-  // Until the settings screen keeps the live value, the stored gauge is read once per car.
-  float fraction = platform::Prefs::Current().GetFloat(DRIVING_SENSITIVITY, DEFAULT_SENSITIVITY_FRACTION);
-  // The store keeps non-finite floats too; such a gauge would leave the car at no place at all.
-  if (!std::isfinite(fraction)) fraction = DEFAULT_SENSITIVITY_FRACTION;
-  _drivingSensitivity = Utils::Denormalize(fraction, _minDrivingSensitivityValue, _maxDrivingSensitivityValue);
   _halftoneCarColorSwappers = GetSceneObject().GetComponentsInChildren<HalftoneCarColorSwapper>(true);
   auto audio = AudioManager::Instance();
   auto sounds = SFXInGameEvents::instance();
@@ -96,7 +90,8 @@ void CarController::MoveKinematic(float dt) {
   platform::Transform& transform = GetTransform();
   if (_isLocalPlayerDriver) {
     const float input = _xInput ? _xInput->Value() : 0.0f;
-    const float steer = std::clamp(input * _drivingSensitivity, -1.0f, 1.0f);
+    // Read each frame: a change in the settings during the run steers from the next frame.
+    const float steer = std::clamp(input * SettingsUIController::DrivingSensitivity(), -1.0f, 1.0f);
     platform::Vector3 position = transform.Position();
     position.x = std::clamp(position.x + _xSpeed * steer * dt, -_roadWidthClamp, _roadWidthClamp);
     transform.SetPosition(position);

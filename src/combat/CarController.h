@@ -31,10 +31,6 @@ class VirtualCamera;
 // damage; every change of its health shows on both devices. A collider whose object carries this is the car.
 class CarController : public platform::room::ReplicatedComponent<CarRealtimeModel> {
  public:
-  // The stored fraction 0..1 of the driving sensitivity gauge.
-  static constexpr const char* DRIVING_SENSITIVITY = "driving_sensitivity";
-  static constexpr float DEFAULT_SENSITIVITY_FRACTION = 0.5f;
-
   // Editor values.
   platform::gameevents::FloatVariable* _xInput = nullptr;  // the driver's tilt, -1..1
   float _roadWidthClamp = 12;
@@ -48,9 +44,6 @@ class CarController : public platform::room::ReplicatedComponent<CarRealtimeMode
   std::string _bossLaserFilterTag = "BossLaser";
   platform::Ref<AutomaticRifle> _automaticRifleController;
   NetworkSmoothingMovementConfig _networkSmoothingMovementConfig;
-  // The driving sensitivity's range, absolute values.
-  float _minDrivingSensitivityValue = 0.5f;
-  float _maxDrivingSensitivityValue = 1.5f;
   // Debug menu switches.
   bool _noDeathCheat = false;
   bool _noDamageCheat = false;
@@ -88,7 +81,6 @@ class CarController : public platform::room::ReplicatedComponent<CarRealtimeMode
   bool IsLocalPlayerDriver() const { return _isLocalPlayerDriver; }
   bool Paused() const { return _paused; }
   bool IsDead() const;
-  float DrivingSensitivity() const { return _drivingSensitivity; }
 
   void Awake() override;
   void Start() override;
@@ -113,7 +105,6 @@ class CarController : public platform::room::ReplicatedComponent<CarRealtimeMode
   platform::Ref<CarBlinker> _carBlinker;
   std::vector<platform::Ref<HalftoneCarColorSwapper>> _halftoneCarColorSwappers;
   PlayerColor _startingColor = PlayerColor::Undefined;
-  float _drivingSensitivity = 1;
   bool _isLocalPlayerDriver = false;
   bool _paused = true;
   bool _engineSoundRunning = false;

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
-#include "app/common/Utils.h"
+#include "app/settings/SettingsUIController.h"
 #include "combat/AutomaticRifle.h"
 #include "combat/CopyRotation.h"
 #include "online/PlayersManager.h"
@@ -14,7 +13,6 @@
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
-#include "platform/prefs/Prefs.h"
 #include "platform/room/ReplicatedTransform.h"
 
 namespace {
@@ -37,17 +35,6 @@ void FPSController::OnDestroy() {
 void FPSController::StartGameplay(const platform::Ref<AutomaticRifle>& automaticRifle) {
   SetAutomaticRifle(automaticRifle);
   ResetRotation();
-  ReadAimSettings();
-}
-
-void FPSController::ReadAimSettings() {
-  const platform::Prefs& prefs = platform::Prefs::Current();
-  constexpr float ABSENT = std::numeric_limits<float>::lowest();
-  float fraction = prefs.GetFloat(SHOOTING_SENSITIVITY, ABSENT);
-  // A stored fraction outside the gauge is not the player's.
-  if (fraction == ABSENT || !(fraction >= 0 && fraction <= 1)) fraction = DEFAULT_SENSITIVITY_FRACTION;
-  _shootingSensitivity = Utils::Denormalize(fraction, _minShootingSensitivityValue, _maxShootingSensitivityValue);
-  _invertedShooting = prefs.GetInt(INVERTED_SHOOTING, 0) == 1;
 }
 
 void FPSController::SetAutomaticRifle(const platform::Ref<AutomaticRifle>& automaticRifle) {
@@ -90,9 +77,10 @@ void FPSController::Update() {
 
 void FPSController::RotateBody() {
   float input = xInput ? xInput->Value() : 0;
-  if (_invertedShooting) input = -input;
+  // Read each frame, so that a change in the settings during the run aims from the next frame.
+  if (SettingsUIController::InvertedShooting()) input = -input;
   // A step per frame, not per second.
-  const float step = ClampedInput(input * _shootingSensitivity);
+  const float step = ClampedInput(input * SettingsUIController::ShootingSensitivity());
   auto& transform = GetTransform();
   transform.SetLocalRotation(transform.LocalRotation() * platform::Quaternion::AngleAxis(step, {0, 1, 0}));
   if (auto copy = CopyRotation::instance()) {

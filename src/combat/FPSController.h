@@ -16,9 +16,6 @@ class ReplicatedTransform;
 // button to the car's rifle.
 class FPSController : public platform::Component {
  public:
-  static constexpr const char* SHOOTING_SENSITIVITY = "shooting_sensitivity";
-  static constexpr const char* INVERTED_SHOOTING = "inverted_shooting";
-  static constexpr float DEFAULT_SENSITIVITY_FRACTION = 0.5f;
   // How far below the copied turret's waking height the aim's reference sits, in world units.
   static constexpr float AIMING_HEIGHT_OFFSET = 0.1f;
 
@@ -30,13 +27,10 @@ class FPSController : public platform::Component {
   float viewAngleSize = 55;                               // degrees either side of straight ahead
   float aimingDistance = 10;                              // world units ahead of the aiming point
   float reCenteringDuration = 0.3f;                       // seconds of real time
-  // The range that the stored sensitivity fraction maps onto: degrees of yaw per frame per unit of input.
-  float _minShootingSensitivityValue = 1;
-  float _maxShootingSensitivityValue = 5;
 
   platform::Ref<AutomaticRifle> _automaticRifle;
 
-  // Attaches the rifle, straightens the aim and reads the stored aim settings.
+  // Attaches the rifle and straightens the aim.
   void StartGameplay(const platform::Ref<AutomaticRifle>& automaticRifle);
   void SetAutomaticRifle(const platform::Ref<AutomaticRifle>& automaticRifle);
   void Pause(bool value);
@@ -50,15 +44,12 @@ class FPSController : public platform::Component {
 
   bool Paused() const { return _paused; }
   bool ReCentering() const { return _reCentering; }
-  float ShootingSensitivity() const { return _shootingSensitivity; }
-  bool InvertedShooting() const { return _invertedShooting; }
 
   void Awake() override;
   void Update() override;
   void OnDestroy() override;
 
  private:
-  void ReadAimSettings();
   void RotateBody();
   float ClampedInput(float step) const;
   platform::Routine RecenterAimCoroutine();
@@ -66,6 +57,4 @@ class FPSController : public platform::Component {
   platform::Ref<platform::room::ReplicatedTransform> _realtimeTransform;
   bool _reCentering = false;
   bool _paused = true;
-  float _shootingSensitivity = 1;
-  bool _invertedShooting = false;
 };

@@ -11,7 +11,10 @@
 #include "platform/backend/BackendClient.h"
 #include "platform/backend/BackendError.h"
 #include "platform/engine/Logger.h"
+#include "platform/engine/Time.h"
+#include "platform/os/WebImages.h"
 #include "platform/render/SpriteLibrary.h"
+#include "platform/render/Texture2D.h"
 #include "progression/InventoryManager.h"
 #include "progression/PlayFabInventoryUtils.h"
 
@@ -19,11 +22,25 @@ namespace {
 bool RewardObtained() {
   return UserDataManager::userData->hasObtainedFriendsReward;
 }
+
+bool IsWebAddress(const std::string& url) {
+  return url.starts_with("https://") || url.starts_with("http://");
+}
+
+// Pictures of other colour types are decoded to full colour.
+platform::render::TextureFormat FormatOf(const std::string& format) {
+  return format == "RGB24" ? platform::render::TextureFormat::RGB24 : platform::render::TextureFormat::RGBA32;
+}
 }  // namespace
 
 void FriendsScreenRewardButton::Awake() {
   if (RewardObtained()) GetSceneObject().SetActive(false);
   if (_rewardButton) _rewardButton->onClick.AddListener(this, &FriendsScreenRewardButton::OnButtonPress);
+}
+
+void FriendsScreenRewardButton::OnDisable() {
+  // Its routines stop with it.
+  _downloading.clear();
 }
 
 void FriendsScreenRewardButton::OnDestroy() {
@@ -65,8 +82,8 @@ platform::Task<void> FriendsScreenRewardButton::RefreshStatus() {
 void FriendsScreenRewardButton::ShowRewardPicture(const FriendsReward& reward) {
   const std::optional<platform::Json> item = InventoryManager::Instance().GetCatalogItemById(reward.itemId);
   if (!item) {
-    if (!reward.imageUrl.empty())
-      platform::LogWarning("FriendsScreenRewardButton : pictures by address are not shown, " + reward.imageUrl);
+    if (!reward.imageUrl.empty() && reward.imageUrl != _downloading && IsActiveAndEnabled())
+      StartRoutine(LoadRewardImage(reward.imageUrl));
     return;
   }
   const GarageCarConfig* car =
@@ -76,6 +93,44 @@ void FriendsScreenRewardButton::ShowRewardPicture(const FriendsReward& reward) {
   _carImage->SetSprite(car ? platform::render::SpriteLibrary::Current().Find(car->GetCarIconForColor(PlayerColor::Blue),
                                                                              "FriendsScreenRewardButton")
                            : nullptr);
+}
+
+platform::Routine FriendsScreenRewardButton::LoadRewardImage(std::string url) {
+  if (auto cached = _cache.find(url); cached != _cache.end()) {
+    if (_carImage) _carImage->SetSprite(cached->second);
+    co_return;
+  }
+  if (!IsWebAddress(url)) {
+    FailImage(url, "not a web address");
+    co_return;
+  }
+  _downloading = url;
+  const auto request = platform::os::WebImages::Current().Download(url);
+  const double giveUpAt = platform::CurrentTime().RealtimeSinceStartup() + IMAGE_WAIT_SECONDS;
+  while (!request.IsDone() && platform::CurrentTime().RealtimeSinceStartup() < giveUpAt) co_await platform::NextFrame{};
+  _downloading.clear();
+  if (!request.IsDone()) {
+    FailImage(url, "no answer within " + std::to_string(static_cast<int>(IMAGE_WAIT_SECONDS)) + " s");
+    co_return;
+  }
+  if (const std::string* error = request.Error()) {
+    FailImage(url, *error);
+    co_return;
+  }
+  const platform::os::WebImage& image = *request.Result();
+  if (image.width > MAX_IMAGE_SIDE || image.height > MAX_IMAGE_SIDE || image.bytes.size() > MAX_IMAGE_BYTES) {
+    FailImage(url, "the picture is too large (" + std::to_string(image.width) + "x" + std::to_string(image.height) +
+                       ", " + std::to_string(image.bytes.size()) + " bytes)");
+    co_return;
+  }
+  auto texture = std::make_shared<platform::render::Texture2D>(image.width, image.height, FormatOf(image.format), url);
+  platform::render::SpritePtr sprite = texture->CreateSprite({0.5f, 0.5f});
+  _cache[url] = sprite;
+  if (_carImage) _carImage->SetSprite(sprite);
+}
+
+void FriendsScreenRewardButton::FailImage(const std::string& url, const std::string& error) {
+  platform::LogError("Failed to fetch reward image from url: " + url + ": " + error);
 }
 
 void FriendsScreenRewardButton::OnButtonPress() {

@@ -37,6 +37,14 @@ void CutsceneIntroManager::ResetIntro() {
   // Rebuilt on both roles: a device that shot in the last run would otherwise keep its tracks and speed.
   playableDirector->RebuildGraph();
   if (!driver) playableDirector->SetRootSpeed(SHOOTER_CUTSCENE_SPEED);
+  SetIcons();
+}
+
+void CutsceneIntroManager::SetIcons() {
+  for (const auto& head : playerHeads)
+    if (head) head->SetSprite();
+  for (const auto& bubble : playerBubbles)
+    if (bubble) bubble->SetSprite();
 }
 
 void CutsceneIntroManager::CutsceneEnded() {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <vector>
+
+#include "app/ui/SpriteCharacterPicker.h"
+#include "app/ui/SpriteColorPicker.h"
 #include "platform/camerarig/TrackedDolly.h"
 #include "platform/camerarig/VirtualCamera.h"
 #include "platform/engine/Component.h"
@@ -19,6 +23,8 @@ class CutsceneIntroManager : public platform::Component, public platform::render
   // Editor: the timeline's first output track plays on the shooter's device, the second on the driver's.
   platform::Ref<platform::camerarig::VirtualCamera> cutsceneCam;
   platform::Ref<platform::render::PlayableDirector> playableDirector;
+  std::vector<platform::Ref<SpriteCharacterPicker>> playerHeads;
+  std::vector<platform::Ref<SpriteColorPicker>> playerBubbles;
 
   platform::Event<> OnCutSceneEndedEvent;
 
@@ -28,6 +34,8 @@ class CutsceneIntroManager : public platform::Component, public platform::render
   void PlayIntro(const platform::Ref<platform::SceneObject>& car);
   // The driver's camera back at the path's end; the tracks and speed set for the local role.
   void ResetIntro();
+  // The heads and bubbles in the players' current characters and colours.
+  void SetIcons();
   void CutsceneEnded();
 
   void Awake() override;

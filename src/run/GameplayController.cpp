@@ -444,7 +444,7 @@ void GameplayController::PauseSystems(bool paused) {
   _segmentsManager->Pause(paused);
   _enemiesController->Pause(paused);
   _explosionsManager->_paused = paused;
-  _landscapeController->_paused = paused;
+  _landscapeController->Pause(paused);
   _globalSpeedManager->Pause(paused);
   _gyroData->_paused = paused;
   _FPSController->Pause(paused);
@@ -614,7 +614,9 @@ void GameplayController::CleanScene(std::function<void()> callback) {
 }
 
 void GameplayController::OnPlayerPseudoCoordinateChanged(float coordinate) {
-  if (!_playing || !PlayersManager::Instance().IsLocalPlayerDriver()) return;
+  if (!_playing) return;
+  _landscapeController->OnLastPlayerPseudoCoordinateUpdate(coordinate);
+  if (!PlayersManager::Instance().IsLocalPlayerDriver()) return;
   if (_inTutorialMode) {
     _gameplayRealtimeData->SetDistanceTraveledInTuto(coordinate);
     return;

@@ -9,7 +9,6 @@
 #include "platform/engine/Device.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Logger.h"
-#include "platform/engine/Math.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
@@ -205,12 +204,8 @@ void SegmentsManager::PlaceBlocks(float playerPseudoCoordinate) {
 }
 
 void SegmentsManager::SmoothPlayerPosition() {
-  const float target = DistanceTraveled();
-  const float a =
-      platform::math::Clamp01(_worldNetworkSmoothingMovementConfig.lerpSpeed() * platform::CurrentTime().DeltaTime());
-  const float s = platform::math::Clamp01(_worldNetworkSmoothingMovementConfig.smoothing());
-  const float p = _previousPlayerPseudoCoordinate;
-  _previousPlayerPseudoCoordinate = platform::math::Lerp(p, platform::math::Lerp(p, target, a), s);
+  _previousPlayerPseudoCoordinate = _worldNetworkSmoothingMovementConfig.Ease(
+      _previousPlayerPseudoCoordinate, DistanceTraveled(), platform::CurrentTime().DeltaTime());
 }
 
 void SegmentsManager::SpawnBlocks() {

@@ -33,11 +33,13 @@
 #include "progression/RewardUIBackgroundHandler.h"
 #include "progression/RewardUIOpeningHandler.h"
 #include "progression/RewardUIUpgradeHandler.h"
+#include "run/BackgroundColorPauseMenu.h"
 #include "run/DeathScreen.h"
 #include "run/FadingScreen.h"
 #include "run/FinalScoreScreen.h"
 #include "run/LeavePopupManager.h"
 #include "run/PauseScreen.h"
+#include "run/SafeArea.h"
 #include "scenes/SceneConfig.h"
 #include "scenes/UiBuild.h"
 
@@ -86,7 +88,12 @@ constexpr platform::Color RUN_PAGE{0, 0, 0, 0.85f};
 
 void FillPauseScreen(PauseScreen& screen, const Ref<SceneObject>& content) {
   Background(content, RUN_PAGE);
+  auto background = content->AddComponent<BackgroundColorPauseMenu>();
+  background->backgroundBlue = {0.04f, 0.08f, 0.3f, 0.85f};
+  background->backgroundPink = {0.3f, 0.04f, 0.2f, 0.85f};
   auto pause = Rect("PauseView", content);
+  // The buttons stay clear of notches and rounded corners; the background fills the whole screen.
+  pause->AddComponent<SafeArea>();
   Label("Title", pause, {0.5f, 0.88f}, "PAUSE");
   Label("ScoreCaption", pause, {0.5f, 0.78f}, "SCORE");
   screen._scoreText = Label("Score", pause, {0.5f, 0.74f});

@@ -12,11 +12,14 @@ class SceneObject;
 }
 class ScreensManager;
 
-// The settings screen's editor values: the absolute ranges its sensitivity gauges map onto, the volume at or
-// below which a volume gauge snaps to silence, its animations' seconds and its outside links.
+// The settings screen's editor values: the absolute ranges its sensitivity gauges map onto (the only ones: the
+// car and the turret read the live values), the volume at or below which a volume gauge snaps to silence, its
+// animations' seconds and its outside links.
 struct SettingsScreenConfig {
+  // Multiplies the driver's tilt before it is clamped to -1..1.
   float minDrivingSensitivityValue = 0.5f;
   float maxDrivingSensitivityValue = 1.5f;
+  // Degrees of turret yaw per frame per unit of turn input.
   float minShootingSensitivityValue = 1;
   float maxShootingSensitivityValue = 5;
   float turnOffAudioOffset = 0.05f;

@@ -12,6 +12,4 @@ void CarConfig::Validate() const {
     throw std::invalid_argument("_obstacleFilterTag and _bossLaserFilterTag must not be empty");
   if (!(_networkSmoothingMovementConfig.smoothing() >= 0 && _networkSmoothingMovementConfig.lerpSpeed() >= 0))
     throw std::invalid_argument("_networkSmoothingMovementConfig's values must not be negative");
-  if (!(_maxDrivingSensitivityValue >= _minDrivingSensitivityValue))
-    throw std::invalid_argument("_maxDrivingSensitivityValue must not be below _minDrivingSensitivityValue");
 }

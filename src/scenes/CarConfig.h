@@ -5,7 +5,7 @@
 #include "combat/NetworkSmoothingMovementConfig.h"
 
 // The values the editor holds for the shared car's templates (data/car.json): driving, health, contact
-// tags, the easing of the other device's copy and the driving sensitivity's range.
+// tags and the easing of the other device's copy.
 struct CarConfig {
   float _roadWidthClamp = 12;
   float _xSpeed = 60;     // units per second at full input
@@ -16,8 +16,6 @@ struct CarConfig {
   std::string _obstacleFilterTag = "Obstacle";
   std::string _bossLaserFilterTag = "BossLaser";
   NetworkSmoothingMovementConfig _networkSmoothingMovementConfig{0.8f, 8};
-  float _minDrivingSensitivityValue = 0.5f;
-  float _maxDrivingSensitivityValue = 1.5f;
 
   template <class V>
   void Members(V& visit) {
@@ -30,8 +28,6 @@ struct CarConfig {
     visit("_obstacleFilterTag", _obstacleFilterTag);
     visit("_bossLaserFilterTag", _bossLaserFilterTag);
     visit("_networkSmoothingMovementConfig", _networkSmoothingMovementConfig);
-    visit("_minDrivingSensitivityValue", _minDrivingSensitivityValue);
-    visit("_maxDrivingSensitivityValue", _maxDrivingSensitivityValue);
   }
   // Throws std::invalid_argument naming the bad value.
   void Validate() const;

@@ -30,6 +30,7 @@
 #include "progression/GarageCarConfigs.h"
 #include "scenes/CarConfig.h"
 #include "scenes/CombatTemplates.h"
+#include "scenes/DecorObjects.h"
 #include "scenes/SceneConfig.h"
 
 namespace {
@@ -83,7 +84,7 @@ void AddColorSwapper(const Ref<render::MeshRenderer>& part, PlayerRole operatedB
   swapper->turretBase = turretBase;
 }
 
-void BuildCar(SceneObject& root, const CarConfig& config) {
+void BuildCar(SceneObject& root, const CarConfig& config, const DecorConfig& decor) {
   // Moved by code, never by the physics; its trigger meets the road's coins and obstacles.
   root.AddComponent<platform::physics::Rigidbody>()->isKinematic = true;
   auto box = root.AddComponent<platform::physics::BoxCollider>();
@@ -154,21 +155,22 @@ void BuildCar(SceneObject& root, const CarConfig& config) {
   car->_carMaxTilt = config._carMaxTilt;
   car->_obstacleFilterTag = config._obstacleFilterTag;
   car->_bossLaserFilterTag = config._bossLaserFilterTag;
-  car->_minDrivingSensitivityValue = config._minDrivingSensitivityValue;
-  car->_maxDrivingSensitivityValue = config._maxDrivingSensitivityValue;
   car->_deathExplosion = Smoke("DeathExplosion", self, false);
   car->_carMaterialDamageManager = damageLook;
   car->_VFXDamageManager = smoke;
   car->_automaticRifleController = rifle;
   car->_networkSmoothingMovementConfig = config._networkSmoothingMovementConfig;
+  AddCarSparks(root, decor);
 }
 
 }  // namespace
 
 void RegisterCarTemplates(platform::Engine& engine, const GarageCarConfigs& cars) {
   const auto config = std::make_shared<const CarConfig>(LoadSceneConfig<CarConfig>(VANTREL_DATA_DIR "/car.json"));
+  const auto decor = std::make_shared<const DecorConfig>(DecorConfig::LoadDefault());
   for (const auto& car : cars.CarConfigs) {
     if (car.GameplayPrefab.empty() || engine.HasTemplate(car.GameplayPrefab)) continue;
-    engine.RegisterTemplate(car.GameplayPrefab, [config](SceneObject& root) { BuildCar(root, *config); });
+    engine.RegisterTemplate(car.GameplayPrefab,
+                            [config, decor](SceneObject& root) { BuildCar(root, *config, *decor); });
   }
 }

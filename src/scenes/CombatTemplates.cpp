@@ -379,8 +379,6 @@ void RequirePositive(float value, const char* name) {
 void CombatConfig::Validate() const {
   RequirePositive(baseFireRate, "baseFireRate");
   if (poolSize < 0) throw std::invalid_argument("poolSize must not be negative");
-  if (!(maxShootingSensitivityValue >= minShootingSensitivityValue))
-    throw std::invalid_argument("maxShootingSensitivityValue must not be below minShootingSensitivityValue");
   RequirePositive(projectileDeactivateAfter, "projectileDeactivateAfter");
   RequirePositive(projectileFadeOutTime, "projectileFadeOutTime");
   if (robotStartingHealth < 1) throw std::invalid_argument("robotStartingHealth must be at least 1");

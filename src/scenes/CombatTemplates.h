@@ -11,9 +11,6 @@ class SceneObject;
 struct CombatConfig {
   float baseFireRate = 10;  // shots per second
   int poolSize = 20;
-  // Degrees of turret yaw per frame per unit of turn input, at the gauge's two ends.
-  float minShootingSensitivityValue = 1;
-  float maxShootingSensitivityValue = 5;
   float projectileSpeed = 60;           // units per second
   float projectileDeactivateAfter = 2;  // seconds
   float projectileSpeedAfterBouncing = 20;
@@ -71,8 +68,6 @@ struct CombatConfig {
   void Members(V& v) {
     v("baseFireRate", baseFireRate);
     v("poolSize", poolSize);
-    v("minShootingSensitivityValue", minShootingSensitivityValue);
-    v("maxShootingSensitivityValue", maxShootingSensitivityValue);
     v("projectileSpeed", projectileSpeed);
     v("projectileDeactivateAfter", projectileDeactivateAfter);
     v("projectileSpeedAfterBouncing", projectileSpeedAfterBouncing);

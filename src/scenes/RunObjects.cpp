@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/ui/SpriteCharacterPicker.h"
+#include "app/ui/SpriteColorPicker.h"
 #include "combat/CameraUpdater.h"
 #include "combat/CamerasController.h"
 #include "combat/EnemiesController.h"
@@ -29,9 +31,11 @@
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/Vector3.h"
 #include "platform/gameevents/GameEventRegistry.h"
+#include "platform/json/EnumNames.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/render/PlayableDirector.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/room/ReplicatedTransform.h"
 #include "platform/ui/Canvas.h"
 #include "progression/GarageCarConfigs.h"
@@ -44,10 +48,12 @@
 #include "run/InGameUIController.h"
 #include "run/IntroManager.h"
 #include "run/LandscapeController.h"
+#include "run/SegmentsManager.h"
 #include "run/SwitchController.h"
 #include "run/TutorialManager.h"
 #include "scenes/CamerasConfig.h"
 #include "scenes/CombatTemplates.h"
+#include "scenes/DecorObjects.h"
 #include "scenes/HudConfig.h"
 #include "scenes/HudObjects.h"
 #include "scenes/RoadObjects.h"
@@ -259,13 +265,16 @@ Ref<GameplayController> BuildRunObjects(const Ref<SceneObject>& parent, const Re
   speed->_minSpeed = config._minSpeed;
   speed->_maxSpeed = config._maxSpeed;
   speed->_speedBuildupTime = config._speedBuildupTime;
-  object->AddComponent<LandscapeController>();
+  auto landscape = object->AddComponent<LandscapeController>();
+  ConfigureDecor(*landscape, DecorConfig::LoadDefault());
   object->AddComponent<TutorialManager>();
   object->AddComponent<SwitchController>()->viewId = SWITCH_CONTROLLER_VIEW;
 
   gameplay->_screensManager = screensManager;
   gameplay->_garageCarConfigs = std::make_shared<const GarageCarConfigs>(GarageCarConfigs::LoadDefault());
   gameplay->_segmentsManager = BuildSegmentsManager(root);
+  // The decor eases toward the road coordinate as the shooter's road does.
+  landscape->_worldNetworkSmoothingMovementConfig = gameplay->_segmentsManager->_worldNetworkSmoothingMovementConfig;
   gameplay->_camerasController = BuildCameras(root);
 
   // Tilt input runs only from the start of play.
@@ -281,8 +290,6 @@ Ref<GameplayController> BuildRunObjects(const Ref<SceneObject>& parent, const Re
       &platform::gameevents::GameEventRegistry::Current().GetVariable<platform::gameevents::FloatVariable>(
           SHOOTER_INPUT_VARIABLE);
   const CombatConfig combat = LoadCombatConfig();
-  gameplay->_FPSController->_minShootingSensitivityValue = combat.minShootingSensitivityValue;
-  gameplay->_FPSController->_maxShootingSensitivityValue = combat.maxShootingSensitivityValue;
   gameplay->_enemiesController = SceneObject::Create("Enemies", root)->AddComponent<EnemiesController>();
   gameplay->_enemiesController->viewId = ENEMIES_CONTROLLER_VIEW;
   gameplay->_enemiesController->_availableEnemies = AvailableEnemies(combat);
@@ -306,6 +313,31 @@ Ref<GameplayController> BuildRunObjects(const Ref<SceneObject>& parent, const Re
   path->waypoints.assign(std::begin(CUTSCENE_PATH), std::end(CUTSCENE_PATH));
   cutscene->cutsceneCam->GetSceneObject().AddComponent<platform::camerarig::TrackedDolly>()->SetPath(path);
   gameplay->_cutsceneIntroManager = cutscene;
+  // The cut-scene's heads and speech bubbles: the local player's, then the mate's.
+  auto icons = SceneObject::Create("Icons", intro);
+  for (const bool mate : {false, true}) {
+    auto headObject = SceneObject::Create(mate ? "MateHead" : "LocalHead", icons);
+    headObject->AddComponent<platform::render::SpriteRenderer>();
+    auto head = headObject->AddComponent<SpriteCharacterPicker>();
+    head->isASpriteRenderer = true;
+    head->mateVersion = mate;
+    for (const PlayerColor color : {PlayerColor::Blue, PlayerColor::Pink})
+      for (const PlayerCharacter character : {PlayerCharacter::Alice, PlayerCharacter::Bob})
+        head->spritesList.push_back(
+            {color,
+             character,
+             UiBuild::Sprite("Head_" + platform::EnumToString(character) + "_" + platform::EnumToString(color)),
+             {}});
+    cutscene->playerHeads.push_back(head);
+    auto bubbleObject = SceneObject::Create(mate ? "MateBubble" : "LocalBubble", icons);
+    bubbleObject->AddComponent<platform::render::SpriteRenderer>();
+    auto bubble = bubbleObject->AddComponent<SpriteColorPicker>();
+    bubble->isASpriteRenderer = true;
+    bubble->mateVersion = mate;
+    bubble->sprites = {{PlayerColor::Blue, UiBuild::Sprite("Bubble_Blue"), {}},
+                       {PlayerColor::Pink, UiBuild::Sprite("Bubble_Pink"), {}}};
+    cutscene->playerBubbles.push_back(bubble);
+  }
   // The ready-go manager on its animator's object, so that the animation's end event reaches it.
   auto readyGoObject = UiBuild::Rect("ReadyYeahGoGo", intro);
   readyGoObject->SetActive(false);

@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "app/settings/SettingsUIController.h"
 #include "combat/CarHealth.h"
 #include "combat/CarTurretResize.h"
 #include "combat/Coin.h"
@@ -39,11 +40,19 @@ struct CarRun {
   std::vector<CarReports> reports{2};
   RunDuo duo;
 
-  explicit CarRun(float sensitivityFraction = CarController::DEFAULT_SENSITIVITY_FRACTION, bool pastTutorial = false)
-      : duo([sensitivityFraction](int device, LobbyManager& lobby) {
-          if (device == A) lobby._forceLocalPlayerToRole = PlayerRole::Driving;
-          platform::Prefs::Current().SetFloat(CarController::DRIVING_SENSITIVITY, sensitivityFraction);
-        }) {
+  // The driving gauge as the phones' store held it when the app started.
+  explicit CarRun(float sensitivityFraction = SettingsUIController::DEFAULT_FRACTION, bool pastTutorial = false)
+      : duo(
+            [](int device, LobbyManager& lobby) {
+              if (device == A) lobby._forceLocalPlayerToRole = PlayerRole::Driving;
+            },
+            1,
+            [sensitivityFraction](platform::sim::HarnessConfig& config) {
+              config.install = [install = config.install, sensitivityFraction](platform::Device& device) {
+                install(device);
+                platform::Prefs::Current().SetFloat(SettingsUIController::DRIVING_SENSITIVITY, sensitivityFraction);
+              };
+            }) {
     if (pastTutorial) duo.PassTutorial();
     duo.StartRun();
     for (int device = 0; device < 2; ++device) {
@@ -296,7 +305,7 @@ TEST(CarRunTest, TwoObstaclesAtOnceCostOnePointAndNoDamageIsNoHit) {
 }
 
 TEST(CarRunTest, TheDebugSwitchesStopDamageOnTheDriverAndDeathOnTheirOwnDevice) {
-  CarRun run(CarController::DEFAULT_SENSITIVITY_FRACTION, true);
+  CarRun run(SettingsUIController::DEFAULT_FRACTION, true);
   run.duo.On(A, [&] { run.Car(A).SetNoDamageCheat(true); });
   run.Touch(A, "Rock", "Obstacle");
   EXPECT_EQ(run.Health(A), 3);
@@ -316,7 +325,7 @@ TEST(CarRunTest, TheDebugSwitchesStopDamageOnTheDriverAndDeathOnTheirOwnDevice) 
 }
 
 TEST(CarRunTest, TheDamageSourceReachesTheAnalyticsOnlyFromTheOwnerWhileItDrivesAndNeverForALaser) {
-  CarRun run(CarController::DEFAULT_SENSITIVITY_FRACTION, true);
+  CarRun run(SettingsUIController::DEFAULT_FRACTION, true);
   run.Touch(A, "Rock", "Obstacle");
   EXPECT_EQ(run.reports[A].damageSources, std::vector<std::string>{"Rock"});
   EXPECT_TRUE(run.reports[B].damageSources.empty());

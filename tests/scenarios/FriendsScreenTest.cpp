@@ -1,15 +1,26 @@
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "LobbyDuoSupport.h"
 #include "cloud/CloudFunctions.h"
+#include "combat/CarController.h"
+#include "combat/CarHealth.h"
 #include "online/FriendsScreen.h"
 #include "platform/backend/BackendError.h"
 #include "platform/backend/BackendServer.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Device.h"
+#include "platform/os/WebImages.h"
+#include "platform/render/Texture2D.h"
 #include "progression/InventoryManager.h"
-#include "progression/PlayerLeaderboardEntry.h"
+#include "run/GameplayController.h"
+#include "run/GameplayRealtimeData.h"
 
 namespace lobby::testing {
 namespace {
@@ -24,6 +35,7 @@ inline constexpr const char* INCENTIVE_1 = "AppRoot/ScreensCanvas/FriendsScreen/
 inline constexpr const char* INCENTIVE_2 = "AppRoot/ScreensCanvas/FriendsScreen/Content/Rows/Incentives/Incentive2";
 inline constexpr const char* REWARD_BUTTON = "AppRoot/ScreensCanvas/FriendsScreen/Content/RewardButton";
 inline constexpr const char* REWARD_TEXT = "AppRoot/ScreensCanvas/FriendsScreen/Content/RewardButton/ProgressText";
+inline constexpr const char* DEATH_SCREEN = "AppRoot/ScreensCanvas/DeathScreen/Content";
 inline constexpr const char* REVEAL = "AppRoot/ScreensCanvas/FriendsScreen/FriendsRewardScreen";
 
 struct ShownRow {
@@ -45,6 +57,7 @@ std::vector<ShownRow> Rows(LobbyDuo& duo, int device) {
     return out;
   });
   std::vector<ShownRow> rows;
+  rows.reserve(found.size());
   auto player = duo.Player(device);
   for (const auto& [path, name] : found) {
     rows.push_back({path, name, player.IsVisible(path + "/NewBadge"),
@@ -70,9 +83,47 @@ void DismissPopup(LobbyDuo& duo, int device) {
     ASSERT_TRUE(duo.Player(device).Tap(std::string(POPUP_CONTENT) + "/MainButton"));
 }
 
+// The pictures of the reward: on the button, and in the reveal.
+std::pair<std::string, std::string> RewardPicture(LobbyDuo& duo, int device = 0) {
+  return duo.On(device, [&] {
+    const auto& button = *duo.Screens(device).FriendsScreenRef()->_rewardButton;
+    return std::pair(button._carImage->SpriteName(), button._rewardScreen->_carImage->SpriteName());
+  });
+}
+
 std::string MateOf(LobbyDuo& duo, int device) {
   auto& pairing = duo.Record(device).pairedWith;
   return pairing ? pairing->mateShortId : "";
+}
+
+// The paired owner and guest play a run past the tutorial until the car dies, and go back to the lobby; the
+// run's score.
+int PlayARunToTheEnd(LobbyDuo& duo, int owner, int guest) {
+  for (int device : {owner, guest})
+    duo.On(device, [&] {
+      duo.Screens(device).HideAllScreens();
+      PlayersManager::Instance().SetHasPlayedTutorial();
+      UserDataManager::UserPlayedTutorial();
+    });
+  duo.harness->StepFor(0.5);
+  EXPECT_TRUE(duo.Player(owner).Tap(MAIN_BUTTON));
+  duo.harness->StepFor(0.3);
+  EXPECT_TRUE(duo.Player(guest).Tap(MAIN_BUTTON));
+  duo.WaitUntil([&] { return duo.Run(owner)->Playing() && duo.Run(guest)->Playing(); }, "both playing");
+  duo.harness->StepFor(4);
+  const int driver = duo.Players(owner).IsLocalPlayerDriver() ? owner : guest;
+  duo.On(driver, [] {
+    platform::Device::Current().GetEngine().FindObjectOfType<CarController>()->GetComponent<CarHealth>()->TakeDamage(3);
+  });
+  for (int device : {owner, guest})
+    duo.WaitUntil([&] { return duo.Visible(device, DEATH_SCREEN); }, "the death screen");
+  const int score =
+      duo.On(driver, [&] { return duo.Run(driver)->GetComponent<GameplayRealtimeData>()->GetCurrentGameScore(); });
+  for (int device : {owner, guest}) {
+    EXPECT_TRUE(duo.Player(device).Tap(std::string(DEATH_SCREEN) + "/FadingContent/ReturnLobbyButton"));
+    duo.WaitInLobby(device);
+  }
+  return score;
 }
 
 TEST(FriendsScreenTest, LatestMatesComeFirstWithTheirDuoScoresAndTheRowsJoinAndQuit) {
@@ -80,12 +131,8 @@ TEST(FriendsScreenTest, LatestMatesComeFirstWithTheirDuoScoresAndTheRowsJoinAndQ
   const int a = 0, b = 1, c = 2;
   for (int device : {a, b, c}) duo.WaitInLobby(device);
   duo.PairByCode(b, a);
-  // A's duo with B made this score in a run.
-  duo.On(a, [&] {
-    PlayerLeaderboardEntry entry;
-    entry.Score = 4321;
-    UserDataManager::OnNewLeaderboardEntryEvent().Invoke(duo.Code(b), entry);
-  });
+  const int score = PlayARunToTheEnd(duo, a, b);
+  EXPECT_GT(score, 0);
 
   OpenFriends(duo, a);
   ASSERT_TRUE(duo.Player(a).TypeInto(FRIEND_CODE_FIELD, duo.Code(c)));
@@ -97,7 +144,7 @@ TEST(FriendsScreenTest, LatestMatesComeFirstWithTheirDuoScoresAndTheRowsJoinAndQ
   EXPECT_EQ(rows[0].score, "-");
   EXPECT_FALSE(rows[0].newBadge);
   EXPECT_EQ(rows[0].button, "QUIT");
-  EXPECT_EQ(rows[1].score, "4321");
+  EXPECT_EQ(rows[1].score, std::to_string(score)) << "the duo's run";
   EXPECT_FALSE(rows[1].newBadge);
   EXPECT_EQ(rows[1].button, "JOIN");
 
@@ -208,8 +255,10 @@ TEST_F(FriendsRewardTest, AClaimRevealsTheCarWhichIsOwnedAndTheButtonIsGoneOnReo
   PairThrice(duo);
   OpenFriends(duo, 0);
   EXPECT_EQ(duo.Player(0).TextOf(REWARD_TEXT), "Press to\nobtain");
+  EXPECT_EQ(RewardPicture(duo).first, "CarIcon_08_Blue") << "a catalog car shows its blue icon";
   ASSERT_TRUE(duo.Player(0).Tap(REWARD_BUTTON));
   duo.WaitUntil([&] { return duo.Visible(0, REVEAL) && !Loading(duo, 0); }, "the reveal");
+  EXPECT_EQ(RewardPicture(duo).second, "CarIcon_08_Blue");
   EXPECT_TRUE(duo.On(0, [] { return InventoryManager::Instance().DoesPlayerOwnItem("Car_08"); }));
   duo.harness->StepFor(1);
   ASSERT_TRUE(duo.Player(0).Tap(REVEAL));
@@ -238,6 +287,88 @@ TEST_F(FriendsRewardTest, ARefusedClaimLeavesItClaimable) {
   EXPECT_TRUE(duo.Visible(0, REWARD_BUTTON));
   EXPECT_EQ(duo.Player(0).TextOf(REWARD_TEXT), "Press to\nobtain");
   EXPECT_FALSE(duo.On(0, [] { return InventoryManager::Instance().DoesPlayerOwnItem("Car_08"); }));
+}
+
+// A file holding a PNG's signature and header: enough for the downloads to take it as a picture of that size.
+std::filesystem::path PngFile(const std::string& name, std::uint32_t width, std::uint32_t height) {
+  std::string png = "\x89PNG\r\n\x1a\n";
+  png += std::string("\0\0\0\x0dIHDR", 8);
+  for (std::uint32_t side : {width, height})
+    for (int shift = 24; shift >= 0; shift -= 8) png += static_cast<char>((side >> shift) & 0xFF);
+  png += std::string("\x08\x06\0\0\0", 5);
+  png += std::string(4, '\0');
+  auto file = std::filesystem::path(::testing::TempDir()) / (std::to_string(::getpid()) + "-" + name);
+  std::ofstream(file, std::ios::binary) << png;
+  return file;
+}
+
+// A reward outside the catalog comes with a picture address, downloaded once and kept; a picture that cannot be
+// had is logged and leaves the one shown.
+TEST(FriendsRewardPictureTest, APictureByAddressIsDownloadedOnceAndAFailureKeepsTheOneShown) {
+  static std::string rewardUrl;
+  LobbyDuo duo(1, {}, 1, [](platform::sim::HarnessConfig& config) {
+    config.installBackend = [](platform::backend::BackendServer& server) {
+      cloud::RegisterCloudFunctions(server);
+      server.RegisterFunction("GetFriendsRewardProgress",
+                              [](platform::backend::FunctionContext&) -> std::optional<platform::Json> {
+                                return platform::Json{{"currentAmount", 1},
+                                                      {"amount", 3},
+                                                      {"itemId", "LimitedEditionCar"},
+                                                      {"imageUrl", rewardUrl},
+                                                      {"wasClaimed", false}};
+                              });
+    };
+  });
+  duo.WaitInLobby(0);
+  const std::string good = "https://cdn.example/reward.png";
+  duo.On(0, [&] {
+    auto& images = platform::os::WebImages::Current();
+    images.Serve(good, PngFile("reward.png", 3, 2));
+    images.Serve("https://cdn.example/slow.png", PngFile("slow.png", 3, 2));
+    images.Serve("https://cdn.example/huge.png", PngFile("huge.png", 4096, 4096));
+    images.Serve("file:///reward.png", PngFile("local.png", 3, 2));
+  });
+  const auto downloads = [&] { return duo.On(0, [] { return platform::os::WebImages::Current().Requested(); }); };
+
+  rewardUrl = good;
+  for (int show = 0; show < 2; ++show) {
+    OpenFriends(duo, 0);
+    duo.WaitUntil([&] { return RewardPicture(duo).first == good; }, "the downloaded picture");
+  }
+  EXPECT_EQ(downloads(), std::vector<std::string>{good});
+  const auto [width, height] = duo.On(0, [&] {
+    const auto& texture = *duo.Screens(0).FriendsScreenRef()->_rewardButton->_carImage->GetSprite()->texture;
+    return std::pair(texture.Width(), texture.Height());
+  });
+  EXPECT_EQ(width, 3);
+  EXPECT_EQ(height, 2);
+
+  struct Case {
+    const char* url;
+    int frames;  // the download's length
+    const char* error;
+  };
+  const Case failures[] = {
+      {"https://cdn.example/missing.png", 1, "HTTP/1.1 404 Not Found"},
+      {"https://cdn.example/huge.png", 1, "the picture is too large (4096x4096"},
+      {"https://cdn.example/slow.png", 60 * 60, "no answer within 10 s"},
+      {"file:///reward.png", 1, "not a web address"},
+  };
+  for (const auto& c : failures) {
+    SCOPED_TRACE(c.url);
+    rewardUrl = c.url;
+    duo.On(0, [&] { platform::os::WebImages::Current().SetFrames(c.frames); });
+    const std::string expected = std::string("Failed to fetch reward image from url: ") + c.url + ": " + c.error;
+    const auto logged = [&] {
+      for (const auto& entry : duo.Log(0).Entries())
+        if (entry.type == platform::LogType::Error && entry.message.starts_with(expected)) return true;
+      return false;
+    };
+    OpenFriends(duo, 0);
+    duo.WaitUntil(logged, "the failure logged", 12);
+    EXPECT_EQ(RewardPicture(duo).first, good);
+  }
+  EXPECT_EQ(downloads().size(), 4u) << "nothing fetched from an address that is not on the web";
 }
 
 }  // namespace

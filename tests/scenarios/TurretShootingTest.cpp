@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "app/settings/SettingsUIController.h"
 #include "platform/engine/Time.h"
-#include "platform/prefs/Prefs.h"
 #include "scenarios/CombatDuoSupport.h"
 
 namespace combat::testing {
@@ -53,12 +53,13 @@ TEST(TurretShootingTest, AStepThatWouldLeaveTheConeIsDroppedWholeAndInvertedAimT
       {20, 3, true, 17},
   };
   auto turret = duo.Find<FPSController>(CombatDuo::SHOOTER);
-  const float sensitivity = duo.On(CombatDuo::SHOOTER, [&] { return turret->ShootingSensitivity(); });
+  const float sensitivity = duo.On(CombatDuo::SHOOTER, [] { return SettingsUIController::ShootingSensitivity(); });
+  // Set as the settings screen's switch sets it, during the run.
+  auto invertedAim = duo.Screens(CombatDuo::SHOOTER)._settingsUI->_invertedAimToggle;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.yaw);
     duo.On(CombatDuo::SHOOTER, [&] {
-      platform::Prefs::Current().SetInt(FPSController::INVERTED_SHOOTING, c.inverted ? 1 : 0);
-      turret->StartGameplay(turret->_automaticRifle);
+      invertedAim->Init(c.inverted);
       turret->GetTransform().SetLocalEulerAngles({0, c.yaw, 0});
     });
     duo.SetShooterInput(c.step / sensitivity);

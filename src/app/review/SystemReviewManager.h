@@ -19,10 +19,9 @@ class SystemReviewManager : public platform::Component {
   bool IsReviewHelperInitialized() const;
   void InitializeRating();
 
+ private:
   // Set at Start: the platform's back end and the app's store identifier.
   platform::Ref<ReviewHelper> _reviewHelper;
   std::string _appPackageNameOrID;
-
- private:
   static inline platform::DeviceStatic<platform::Ref<SystemReviewManager>> instance;
 };

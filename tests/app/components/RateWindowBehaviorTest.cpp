@@ -1,65 +1,66 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "app/components/RateWindowBehavior.h"
 #include "app/review/SystemReviewManager.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Device.h"
 #include "platform/engine/EngineTestSupport.h"
+#include "platform/os/ReviewClient.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/RectTransform.h"
 
 namespace {
 
-class CountingReviewHelper : public ReviewHelper {
- public:
-  bool initialized = false;
-  int initializations = 0;
-  std::vector<std::string> rated;
+namespace os = platform::os;
 
-  void InitializeHelper() override { ++initializations; }
-  void ResetHelper() override {}
-  bool IsHelperInitialized() const override { return initialized; }
-  void Rate(const std::string& packageNameOrID) override { rated.push_back(packageNameOrID); }
-
- protected:
-  void RedirectUserToRatePage(const std::string&) override {}
-};
-
+// A phone with its review manager past its first frame, the store answering as scripted, and a hidden rate
+// window.
 struct RateWindowFixture : platform::testing::DeviceFixture {
-  platform::Ref<CountingReviewHelper> helper;
   platform::Ref<platform::SceneObject> window;
 
-  RateWindowFixture() {
-    auto managerObject = platform::SceneObject::Create("Review");
-    auto manager = managerObject->AddComponent<SystemReviewManager>();
-    helper = managerObject->AddComponent<CountingReviewHelper>();
-    manager->_reviewHelper = helper;
-    manager->_appPackageNameOrID = "com.example.game";
+  explicit RateWindowFixture(os::ReviewScript script = {}) {
+    os::ReviewClient::Current().SetScript(script);
+    platform::Application& app = device.GetApplication();
+    app = platform::Application(app.Version(), "com.example.game", app.Platform());
+    platform::SceneObject::Create("Review")->AddComponent<SystemReviewManager>();
     platform::render::Screen::SetSize(1600, 720);
     window = platform::SceneObject::Create("RateWindow");
     window->SetActive(false);
     window->AddComponent<platform::ui::RectTransform>();
     window->AddComponent<RateWindowBehavior>();
+    Frame();
   }
+  void Show() {
+    window->SetActive(false);
+    window->SetActive(true);
+  }
+  int Requests() { return os::ReviewClient::Current().Requests(); }
 };
 
 TEST(RateWindowBehaviorTest, EachShowingPreparesTheBackEndUntilItIsReady) {
-  RateWindowFixture fixture;
-  fixture.window->SetActive(true);
+  RateWindowFixture fixture({os::ReviewErrorCode::NoError, os::ReviewErrorCode::NoError, 3});
+  fixture.Show();
   EXPECT_EQ(fixture.window->GetComponent<platform::ui::RectTransform>()->Width(), 1600.0f);
-  EXPECT_EQ(fixture.helper->initializations, 1);
-  fixture.window->SetActive(false);
-  fixture.window->SetActive(true);
-  EXPECT_EQ(fixture.helper->initializations, 2);
-  fixture.helper->initialized = true;
-  fixture.window->SetActive(false);
-  fixture.window->SetActive(true);
-  EXPECT_EQ(fixture.helper->initializations, 2);
+  EXPECT_EQ(fixture.Requests(), 1);
+  fixture.Show();
+  EXPECT_EQ(fixture.Requests(), 2) << "no token yet";
+  for (int i = 0; i < 5; ++i) fixture.Frame();
+  fixture.Show();
+  EXPECT_EQ(fixture.Requests(), 2) << "the token is held";
 }
 
 TEST(RateWindowBehaviorTest, RateButtonRatesTheAppWithItsIdentifier) {
-  RateWindowFixture fixture;
-  fixture.window->SetActive(true);
+  // A device without the store: the rating goes to the store page.
+  RateWindowFixture fixture({os::ReviewErrorCode::PlayStoreNotFound});
+  fixture.Show();
+  for (int i = 0; i < 3; ++i) fixture.Frame();
   fixture.window->GetComponent<RateWindowBehavior>()->Rate();
-  EXPECT_EQ(fixture.helper->rated, (std::vector<std::string>{"com.example.game"}));
+  fixture.Frame();
+  EXPECT_EQ(fixture.device.GetApplication().OpenedUrls(),
+            (std::vector<std::string>{"market://details?id=com.example.game"}));
 }
 
 }  // namespace

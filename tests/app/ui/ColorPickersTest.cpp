@@ -4,6 +4,7 @@
 
 #include "app/screens/ScreensFixture.h"
 #include "app/ui/ComponentStatusByRole.h"
+#include "app/ui/GameEventRaiser.h"
 #include "app/ui/MenuButtonBackgroundColorPicker.h"
 #include "app/ui/RotatingImage.h"
 #include "app/ui/SelectableAndColorableButton.h"
@@ -236,6 +237,27 @@ TEST_F(ColorPickersTest, TheSpinnerTurnsOnScaledTime) {
   device.GetTime().SetTimeScale(0);
   for (int i = 0; i < 30; ++i) Frame(1.0 / 60.0);
   EXPECT_NEAR(object->GetTransform().LocalEulerAngles().z, 45, 0.5f);
+}
+
+// Bound to a button, the raiser raises its event at each press; one without an event does nothing.
+TEST_F(ColorPickersTest, TheEventRaiserRaisesItsEventAtEachPress) {
+  struct Counter : platform::gameevents::GameEventListener {
+    int raised = 0;
+    void OnEventRaised(platform::gameevents::GameEvent&) override { ++raised; }
+  } counter;
+  auto& event = platform::gameevents::GameEventRegistry::Current().GetEvent("IntroSkipped");
+  event.AddListener(counter);
+  auto button = UiBuild::Button("Raise", canvas, {0.5f, 0.5f}, {300, 150}, "GO");
+  auto raiser = button->GetSceneObject().AddComponent<GameEventRaiser>();
+  raiser->eventToRaise = &event;
+  button->onClick.AddPersistentListener(raiser.Get(), &GameEventRaiser::Raise);
+  Frame();
+  for (int press = 0; press < 2; ++press) ASSERT_TRUE(player.Tap(std::string(CANVAS_PATH) + "Raise"));
+  EXPECT_EQ(counter.raised, 2);
+  raiser->eventToRaise = nullptr;
+  ASSERT_TRUE(player.Tap(std::string(CANVAS_PATH) + "Raise"));
+  EXPECT_EQ(counter.raised, 2);
+  event.RemoveListener(counter);
 }
 
 }  // namespace
