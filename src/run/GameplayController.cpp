@@ -97,6 +97,7 @@ void GameplayController::Init(DebugCanvasHandler& debugCanvasHandler) {
   Enemy::OnEnemyInstantiatedEvent().Subscribe(this, &GameplayController::OnEnemyInstantiated);
   EnemyPinata::OnPinataLeavingEvent().Subscribe(this, &GameplayController::OnPinataLeaving);
   _tutorialManager->OnTutoDoneEvent.Subscribe(this, &GameplayController::OnTutorialEnded);
+  CarController::OnHealthValueChangedEvent().Subscribe(this, &GameplayController::OnHealthValueChanged);
 }
 
 void GameplayController::StartGame(bool isLocalPlayerRoomOwner, bool isJoiningGame, const std::string& debugFrom) {
@@ -634,6 +635,10 @@ void GameplayController::OnCurrentGameScoreChanged(int score) {
 
 void GameplayController::OnCurrentGameCoinsChanged(int coins) {
   _inGameUIController->OnCoinPickedUp(coins);
+}
+
+void GameplayController::OnHealthValueChanged(bool damaged) {
+  _inGameUIController->UpdateProfileIcons(damaged);
 }
 
 void GameplayController::OnEnemyInstantiated(platform::Ref<Enemy> enemy) {

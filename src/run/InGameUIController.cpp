@@ -5,6 +5,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "run/Coins.h"
+#include "run/ProfileIconManager.h"
 #include "run/ShootButton2.h"
 #include "run/SwitchButton.h"
 
@@ -22,6 +23,7 @@ void InGameUIController::StartGameplay(bool isLocalPlayerDriver, bool inTutorial
   if (_nonInteractiveCanvases) _nonInteractiveCanvases->SetActive(true);
   ShowShootButton(!isLocalPlayerDriver);
   if (_switchButton) _switchButton->ResetButton(isLocalPlayerDriver);
+  if (_profileIconManager) _profileIconManager->Init();
   (void)inTutorialMode;
   if (resetCoinsAndScore) ResetScoreAndCoinsDisplay();
 }
@@ -55,6 +57,10 @@ void InGameUIController::OnScoreChanged(int newScore) {
 void InGameUIController::ResetScoreAndCoinsDisplay() {
   OnCoinPickedUp(0);
   if (_scoreText) _scoreText->SetText("0");
+}
+
+void InGameUIController::UpdateProfileIcons(bool damaged) {
+  if (_profileIconManager) _profileIconManager->SetProfileHealthIcons(damaged);
 }
 
 void InGameUIController::SetSwitchButtonToIdle(bool isLocalPlayerDriver) {

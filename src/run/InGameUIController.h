@@ -12,6 +12,7 @@ class Text;
 }  // namespace platform::ui
 
 class Coins;
+class ProfileIconManager;
 class ShootButton2;
 class SwitchButton;
 
@@ -26,6 +27,7 @@ class InGameUIController : public platform::Component {
   platform::Ref<platform::SceneObject> _nonInteractiveCanvases;
   platform::Ref<ShootButton2> _shootButton;
   platform::Ref<SwitchButton> _switchButton;
+  platform::Ref<ProfileIconManager> _profileIconManager;
   platform::Ref<platform::ui::Button> _pauseButton;
   platform::Ref<Coins> _coinsDisplay;
   platform::Ref<platform::ui::Text> _scoreText;
@@ -46,6 +48,8 @@ class InGameUIController : public platform::Component {
   void OnCoinPickedUp(int newValue);
   void OnScoreChanged(int newScore);
   void ResetScoreAndCoinsDisplay();
+  // On every change of the car's health.
+  void UpdateProfileIcons(bool damaged);
   void SetSwitchButtonToIdle(bool isLocalPlayerDriver);
   void SetSwitchButtonToRequest(bool isLocalPlayerDriver);
   void SetSwitchButtonToSwitching();

@@ -10,12 +10,14 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "run/Coins.h"
 #include "run/InGameUIController.h"
 #include "run/ShootButton2.h"
 #include "run/ShootButtonAnimationManager.h"
 #include "run/SwitchButton.h"
 #include "scenes/HudConfig.h"
+#include "scenes/PortraitObjects.h"
 #include "scenes/UiBuild.h"
 
 namespace {
@@ -168,5 +170,7 @@ Ref<InGameUIController> BuildInGameUI(const Ref<SceneObject>& root, const HudCon
   controller->_nonInteractiveCanvases = displayOnly;
   controller->_scoreText = UiBuild::Label("ScoreText", displayOnly, {0.5f, 0.93f}, {360, 120}, "0");
   controller->_coinsDisplay = BuildCoins(displayOnly, config);
+  controller->_profileIconManager = BuildProfileIcons(displayOnly, {0.8f, 0.83f});
+
   return controller;
 }

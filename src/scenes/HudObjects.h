@@ -13,7 +13,8 @@ struct HudConfig;
 platform::render::AnimatorController SwitchButtonAnimator(float transitionSeconds);
 
 // Builds under the run's root the HUD canvas: the interactive canvas (pause, switch and shoot buttons,
-// hidden until play) and the display-only canvases (score and coins), with the controller's fields set.
+// hidden until play), the display-only canvases (score, coins and the two portraits) and the coaching layer
+// over them, with the controller's fields set.
 // The caller adds the other display-only widgets under `_nonInteractiveCanvases`.
 platform::Ref<InGameUIController> BuildInGameUI(const platform::Ref<platform::SceneObject>& root,
                                                 const HudConfig& config);

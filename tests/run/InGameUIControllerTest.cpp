@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "RunEndSupport.h"
 #include "app/common/StringExtensionMethods.h"
 #include "combat/AutomaticRifle.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/json/EnumNames.h"
 #include "platform/render/Animator.h"
 #include "run/Coins.h"
 #include "run/ShootButton2.h"
@@ -24,6 +27,7 @@ constexpr const char* SHOOT_BUTTON = "AppRoot/Run/InGameUI/InteractiveCanvas/Sho
 constexpr const char* SCORE_TEXT = "AppRoot/Run/InGameUI/NonInteractiveCanvases/ScoreText";
 constexpr const char* COINS_TEXT = "AppRoot/Run/InGameUI/NonInteractiveCanvases/Coins/CoinsText";
 constexpr const char* HIGHLIGHT = "event:/SFX/Player/SwitchHighlight";
+constexpr const char* PORTRAITS = "AppRoot/Run/InGameUI/NonInteractiveCanvases/ProfileIcons/";
 
 // A duo past the tutorial playing a run, read through its HUD.
 struct HudDuo : EndDuo {
@@ -248,6 +252,36 @@ TEST(InGameUIControllerTest, ARestartedDeviceShowsTheRunsCurrentScoreAndCoins) {
   EXPECT_EQ(duo.Player(GUEST).TextOf(SCORE_TEXT), StringExtensionMethods::FormatWithSpaceSeparators(score));
   EXPECT_EQ(duo.Player(GUEST).TextOf(COINS_TEXT), "3");
   EXPECT_EQ(duo.Errors(GUEST, "StartRoutine"), 0);
+}
+
+// The own portrait follows the car's damage and full regeneration on both devices; the mate's keeps its
+// full-health picture, in the mate's character and the colour opposite the local one.
+TEST(InGameUIControllerTest, TheOwnPortraitShowsTheCarsDamageAndTheMatesNeverChanges) {
+  HudDuo duo;
+  duo.On(OWNER, [&] { duo.Car(OWNER)->GetComponent<CarHealth>()->_regenDuration = 1; });
+  const auto portrait = [&](int device, bool mate, const char* state) {
+    return duo.On(device, [&] {
+      const PlayersManager& players = PlayersManager::Instance();
+      const PlayerColor local = players.GetLocalPlayerColor();
+      const PlayerColor color = mate ? PlayersManager::GetOppositeColor(local) : local;
+      const PlayerCharacter character = mate ? players.GetMateSafeCharacter() : players.GetLocalPlayerSafeCharacter();
+      return "Portrait_" + platform::EnumToString(character) + "_" + platform::EnumToString(color) + "_" + state;
+    });
+  };
+  const auto expectShown = [&](const char* selfState) {
+    for (int device = 0; device < 2; ++device) {
+      SCOPED_TRACE(device);
+      EXPECT_EQ(duo.Player(device).SpriteOf(std::string(PORTRAITS) + "SelfPortrait"),
+                portrait(device, false, selfState));
+      EXPECT_EQ(duo.Player(device).SpriteOf(std::string(PORTRAITS) + "MatePortrait"), portrait(device, true, "Full"));
+    }
+  };
+  expectShown("Full");
+  duo.On(OWNER, [&] { duo.Car(OWNER)->GetComponent<CarHealth>()->TakeDamage(1); });
+  duo.StepFor(0.5);
+  expectShown("Damaged");
+  duo.StepFor(1.5);
+  expectShown("Full");
 }
 
 }  // namespace
