@@ -1,6 +1,9 @@
 #include "run/InGameUIController.h"
 
+#include <utility>
+
 #include "app/common/StringExtensionMethods.h"
+#include "app/common/Utils.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
@@ -8,6 +11,24 @@
 #include "run/ProfileIconManager.h"
 #include "run/ShootButton2.h"
 #include "run/SwitchButton.h"
+#include "run/coaching/FingerAnimation.h"
+#include "run/coaching/HorizontalTextAnimation.h"
+#include "run/coaching/NiceAnimation.h"
+#include "run/coaching/ShootAnimation.h"
+#include "run/coaching/TextIncentiveAnimation.h"
+#include "run/coaching/TiltAnimation.h"
+
+namespace {
+
+// Banners are upper-cased in the current culture, coaching texts are not.
+std::string Banner(const char* key, const char* fallback) {
+  return Utils::GetTranslationText(key, true, fallback);
+}
+std::string Coaching(const char* key, const char* fallback) {
+  return Utils::GetTranslationText(key, false, fallback);
+}
+
+}  // namespace
 
 void InGameUIController::Awake() {
   // The buttons live under this HUD's object, so they never outlast the controller.
@@ -24,7 +45,7 @@ void InGameUIController::StartGameplay(bool isLocalPlayerDriver, bool inTutorial
   ShowShootButton(!isLocalPlayerDriver);
   if (_switchButton) _switchButton->ResetButton(isLocalPlayerDriver);
   if (_profileIconManager) _profileIconManager->Init();
-  (void)inTutorialMode;
+  if (inTutorialMode) InitTutorialAnimations();
   if (resetCoinsAndScore) ResetScoreAndCoinsDisplay();
 }
 
@@ -77,4 +98,93 @@ void InGameUIController::SetSwitchButtonToSwitching() {
 
 void InGameUIController::SetSwitchButtonToHinting() {
   if (_switchButton) _switchButton->SetToHintingToSwitchTransition();
+}
+
+void InGameUIController::InitTutorialAnimations() {
+  if (_tutorialAnimationsContainer) _tutorialAnimationsContainer->SetActive(true);
+  _tutoFingerAnimation->Init();
+  _tutoHorizontalTextAnimation->Init();
+  _tutoNiceAnimation->Init();
+  _tutoShootAnimation->Init();
+  _tutoTextIncentiveAnimation->Init();
+  _tutoTiltAnimation->Init();
+}
+
+void InGameUIController::HideTutorialAnimations() {
+  if (_tutorialAnimationsContainer) _tutorialAnimationsContainer->SetActive(false);
+}
+
+void InGameUIController::ShowTutoDriverGetReady(std::function<void()> onAnimationComplete) {
+  _tutoHorizontalTextAnimation->Animate(Banner("tuto_switch_driver", "Get ready to drive"), false,
+                                        std::move(onAnimationComplete), false);
+}
+
+void InGameUIController::ShowTutoShooterGetReady(std::function<void()> onAnimationComplete) {
+  _tutoHorizontalTextAnimation->Animate(Banner("tuto_switch_shooter", "Get ready to shoot"), false,
+                                        std::move(onAnimationComplete), false);
+  _switchButton->SetTutoLock(true);
+}
+
+void InGameUIController::ShowTutoDriverTiltIncentive() {
+  _tutoTiltAnimation->AnimateCar();
+  _tutoTextIncentiveAnimation->AnimateIn(Coaching("tuto_drive", "Tilt screen to drive"));
+}
+
+void InGameUIController::ShowTutoDriverTiltSuccess(std::function<void()> onAnimationComplete) {
+  _tutoTextIncentiveAnimation->AnimateSuccess(
+      [tilt = _tutoTiltAnimation, nice = _tutoNiceAnimation, done = std::move(onAnimationComplete)] {
+        if (tilt) tilt->AnimateOut();
+        if (nice) nice->Animate(done);
+      });
+}
+
+void InGameUIController::ShowTutoDriverAcceptSwitchIncentive() {
+  _tutoFingerAnimation->Animate();
+  _tutoTextIncentiveAnimation->AnimateIn(Coaching("tuto_accept_switch", "Accept the Switch"));
+}
+
+void InGameUIController::ShowTutoShooterAimIncentive() {
+  _tutoTiltAnimation->AnimateCrosshair();
+  _tutoTextIncentiveAnimation->AnimateIn(Coaching("tuto_aim", "Tilt screen to aim"));
+}
+
+void InGameUIController::ShowTutoShooterAimSuccess(std::function<void()> onAnimationComplete) {
+  _tutoTiltAnimation->AnimateOut();
+  _tutoTextIncentiveAnimation->AnimateSuccess(std::move(onAnimationComplete));
+}
+
+void InGameUIController::ShowTutoShooterShootIncentive() {
+  _tutoTextIncentiveAnimation->AnimateIn(Coaching("tuto_shoot", "Press to shoot"));
+  _tutoShootAnimation->Animate();
+}
+
+void InGameUIController::ShowTutoShooterShootSuccess(std::function<void()> onAnimationComplete) {
+  _tutoShootAnimation->Stop();
+  _tutoTextIncentiveAnimation->AnimateSuccess(std::move(onAnimationComplete));
+}
+
+void InGameUIController::ShowTutoShooterKillRobotsIncentive() {
+  _tutoTextIncentiveAnimation->AnimateIn(Coaching("tuto_robots", "Destroy all robots"));
+}
+
+void InGameUIController::ShowTutoShooterKillRobotsSuccess(std::function<void()> onAnimationComplete) {
+  _tutoTextIncentiveAnimation->AnimateSuccess([nice = _tutoNiceAnimation, done = std::move(onAnimationComplete)] {
+    if (nice) nice->Animate(done);
+  });
+}
+
+void InGameUIController::ShowTutoShooterAskSwitchIncentive() {
+  _tutoTextIncentiveAnimation->AnimateIn(Coaching("tuto_ask_switch", "Ask for the Switch"));
+  _switchButton->SetTutoLock(false);
+  _switchButton->SetToHintingToSwitchTransition();
+}
+
+void InGameUIController::ShowTutoSwitchSuccess(std::function<void()> onAnimationComplete) {
+  _tutoFingerAnimation->Stop();
+  _tutoTextIncentiveAnimation->AnimateSuccess(std::move(onAnimationComplete));
+}
+
+void InGameUIController::ShowTutoEndReady(std::function<void()> onAnimationComplete) {
+  _tutoHorizontalTextAnimation->Animate(Banner("tuto_ready", "You are ready!"), true, std::move(onAnimationComplete),
+                                        true);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Object.h"
@@ -12,9 +14,15 @@ class Text;
 }  // namespace platform::ui
 
 class Coins;
+class FingerAnimation;
+class HorizontalTextAnimation;
+class NiceAnimation;
 class ProfileIconManager;
+class ShootAnimation;
 class ShootButton2;
 class SwitchButton;
+class TextIncentiveAnimation;
+class TiltAnimation;
 
 // The run's HUD and its one entry point for the run controller: turns the run's state into display,
 // relays the pause, switch and shoot buttons as events and plays the tutorial's coaching.
@@ -31,6 +39,14 @@ class InGameUIController : public platform::Component {
   platform::Ref<platform::ui::Button> _pauseButton;
   platform::Ref<Coins> _coinsDisplay;
   platform::Ref<platform::ui::Text> _scoreText;
+  // The coaching layer, above the rest of the HUD.
+  platform::Ref<platform::SceneObject> _tutorialAnimationsContainer;
+  platform::Ref<FingerAnimation> _tutoFingerAnimation;
+  platform::Ref<HorizontalTextAnimation> _tutoHorizontalTextAnimation;
+  platform::Ref<NiceAnimation> _tutoNiceAnimation;
+  platform::Ref<ShootAnimation> _tutoShootAnimation;
+  platform::Ref<TextIncentiveAnimation> _tutoTextIncentiveAnimation;
+  platform::Ref<TiltAnimation> _tutoTiltAnimation;
 
   platform::Event<> OnSwitchButtonClickedEvent;
   // True when the shoot button goes down, false when it comes up.
@@ -55,6 +71,26 @@ class InGameUIController : public platform::Component {
   void SetSwitchButtonToSwitching();
   // On the shooter's device, for an enemy that the shooter's colour cannot hurt.
   void SetSwitchButtonToHinting();
+  void InitTutorialAnimations();
+  void HideTutorialAnimations();
+
+  // The tutorial's coaching, one operation a step. A callback (which may be empty) runs once, when what it
+  // follows has left the screen.
+  void ShowTutoDriverGetReady(std::function<void()> onAnimationComplete);
+  // Also locks the switch button until the ask-switch coaching.
+  void ShowTutoShooterGetReady(std::function<void()> onAnimationComplete);
+  void ShowTutoDriverTiltIncentive();
+  void ShowTutoDriverTiltSuccess(std::function<void()> onAnimationComplete);
+  void ShowTutoDriverAcceptSwitchIncentive();
+  void ShowTutoShooterAimIncentive();
+  void ShowTutoShooterAimSuccess(std::function<void()> onAnimationComplete);
+  void ShowTutoShooterShootIncentive();
+  void ShowTutoShooterShootSuccess(std::function<void()> onAnimationComplete);
+  void ShowTutoShooterKillRobotsIncentive();
+  void ShowTutoShooterKillRobotsSuccess(std::function<void()> onAnimationComplete);
+  void ShowTutoShooterAskSwitchIncentive();
+  void ShowTutoSwitchSuccess(std::function<void()> onAnimationComplete);
+  void ShowTutoEndReady(std::function<void()> onAnimationComplete);
 
   void Awake() override;
 };

@@ -16,6 +16,7 @@
 #include "run/ShootButton2.h"
 #include "run/ShootButtonAnimationManager.h"
 #include "run/SwitchButton.h"
+#include "scenes/CoachingObjects.h"
 #include "scenes/HudConfig.h"
 #include "scenes/PortraitObjects.h"
 #include "scenes/UiBuild.h"
@@ -172,5 +173,18 @@ Ref<InGameUIController> BuildInGameUI(const Ref<SceneObject>& root, const HudCon
   controller->_coinsDisplay = BuildCoins(displayOnly, config);
   controller->_profileIconManager = BuildProfileIcons(displayOnly, {0.8f, 0.83f});
 
+  // Last, so that it draws over the rest of the HUD.
+  auto coaching = UiBuild::Rect("TutorialAnimations", hud);
+  coaching->SetActive(false);
+  controller->_tutorialAnimationsContainer = coaching;
+  const CoachingConfig coachingConfig = LoadCoachingConfig();
+  controller->_tutoHorizontalTextAnimation = BuildHorizontalTextAnimation(coaching, coachingConfig);
+  controller->_tutoNiceAnimation = BuildNiceAnimation(coaching, coachingConfig);
+  controller->_tutoTextIncentiveAnimation = BuildTextIncentiveAnimation(coaching, coachingConfig);
+  controller->_tutoTiltAnimation = BuildTiltAnimation(coaching, coachingConfig);
+  controller->_tutoShootAnimation = BuildShootAnimation(coaching, coachingConfig);
+  // It points the driver at the switch button to accept the switch.
+  controller->_tutoFingerAnimation =
+      BuildFingerAnimation(coaching, controller->_switchButton->GetComponent<ui::RectTransform>(), coachingConfig);
   return controller;
 }

@@ -15,6 +15,8 @@
 #include "run/ShootButton2.h"
 #include "run/ShootButtonAnimationManager.h"
 #include "run/SwitchButton.h"
+#include "run/coaching/HorizontalTextAnimation.h"
+#include "run/coaching/TextIncentiveAnimation.h"
 
 namespace run::testing {
 namespace {
@@ -53,6 +55,11 @@ struct HudDuo : EndDuo {
     });
   }
 };
+
+// The hint's state, or the rest it goes on to.
+bool Hinting(const std::string& buttonState) {
+  return buttonState == SwitchButton::HintingToSwitchTransition || buttonState == SwitchButton::SwitchHighlightIdle;
+}
 
 enum class Slot { Idle, Request, Switching, Hint };
 
@@ -252,6 +259,97 @@ TEST(InGameUIControllerTest, ARestartedDeviceShowsTheRunsCurrentScoreAndCoins) {
   EXPECT_EQ(duo.Player(GUEST).TextOf(SCORE_TEXT), StringExtensionMethods::FormatWithSpaceSeparators(score));
   EXPECT_EQ(duo.Player(GUEST).TextOf(COINS_TEXT), "3");
   EXPECT_EQ(duo.Errors(GUEST, "StartRoutine"), 0);
+}
+
+// The shooter's get-ready coaching locks the switch button: neither the hint of an enemy of the other colour,
+// nor the idle of a finished switch, nor a pause and its resume lets it be pressed until the ask-switch coaching.
+TEST(InGameUIControllerTest, TheShootersButtonStaysLockedFromItsGetReadyToTheAskSwitchCoaching) {
+  HudDuo duo;
+  int readyDone = 0;
+  duo.On(GUEST, [&] {
+    duo.Hud(GUEST).InitTutorialAnimations();
+    duo.Hud(GUEST).ShowTutoShooterGetReady([&] { ++readyDone; });
+  });
+  EXPECT_FALSE(duo.Player(GUEST).IsInteractable(SWITCH_BUTTON));
+  const std::vector<std::pair<const char*, std::function<void(InGameUIController&)>>> attempts = {
+      {"hint", [](InGameUIController& hud) { hud.SetSwitchButtonToHinting(); }},
+      {"idle", [](InGameUIController& hud) { hud.SetSwitchButtonToIdle(false); }},
+      {"pause and resume",
+       [](InGameUIController& hud) {
+         hud.LockInteractableUI(true);
+         hud.LockInteractableUI(false);
+       }},
+  };
+  for (const auto& attempt : attempts) {
+    duo.On(GUEST, [&] { attempt.second(duo.Hud(GUEST)); });
+    duo.StepFor(0.5);
+    EXPECT_FALSE(duo.Player(GUEST).IsInteractable(SWITCH_BUTTON)) << attempt.first;
+  }
+  duo.StepFor(3);
+  EXPECT_EQ(readyDone, 1) << "the banner has left, once";
+  EXPECT_FALSE(duo.Player(GUEST).IsInteractable(SWITCH_BUTTON));
+
+  duo.On(GUEST, [&] { duo.Hud(GUEST).ShowTutoShooterAskSwitchIncentive(); });
+  EXPECT_TRUE(duo.Player(GUEST).IsInteractable(SWITCH_BUTTON));
+  EXPECT_TRUE(Hinting(duo.ButtonState(GUEST)));
+}
+
+// Banners are upper-cased, coaching texts shown as written; each callback runs once, when what it follows
+// has left the screen.
+TEST(InGameUIControllerTest, EachCoachingShowsItsTextAndCallsBackOnceAtItsEnd) {
+  enum class Where { Banner, Text };
+  struct Case {
+    const char* name;
+    std::function<void(InGameUIController&)> incentive;  // shown first, when the step has one
+    std::function<void(InGameUIController&, std::function<void()>)> step;
+    Where where;
+    const char* shown;
+  };
+  using Hud = InGameUIController;
+  using Done = std::function<void()>;
+  const Case cases[] = {
+      {"driver get ready",
+       {},
+       [](Hud& hud, Done done) { hud.ShowTutoDriverGetReady(done); },
+       Where::Banner,
+       "GET READY TO DRIVE"},
+      {"shooter get ready",
+       {},
+       [](Hud& hud, Done done) { hud.ShowTutoShooterGetReady(done); },
+       Where::Banner,
+       "GET READY TO SHOOT"},
+      {"driver tilt", [](Hud& hud) { hud.ShowTutoDriverTiltIncentive(); },
+       [](Hud& hud, Done done) { hud.ShowTutoDriverTiltSuccess(done); }, Where::Text, "Tilt screen to drive"},
+      {"shooter aim", [](Hud& hud) { hud.ShowTutoShooterAimIncentive(); },
+       [](Hud& hud, Done done) { hud.ShowTutoShooterAimSuccess(done); }, Where::Text, "Tilt screen to aim"},
+      {"shooter shoot", [](Hud& hud) { hud.ShowTutoShooterShootIncentive(); },
+       [](Hud& hud, Done done) { hud.ShowTutoShooterShootSuccess(done); }, Where::Text, "Press to shoot"},
+      {"kill robots", [](Hud& hud) { hud.ShowTutoShooterKillRobotsIncentive(); },
+       [](Hud& hud, Done done) { hud.ShowTutoShooterKillRobotsSuccess(done); }, Where::Text, "Destroy all robots"},
+      {"accept switch", [](Hud& hud) { hud.ShowTutoDriverAcceptSwitchIncentive(); },
+       [](Hud& hud, Done done) { hud.ShowTutoSwitchSuccess(done); }, Where::Text, "Accept the Switch"},
+      {"ask switch", [](Hud& hud) { hud.ShowTutoShooterAskSwitchIncentive(); },
+       [](Hud& hud, Done done) { hud.ShowTutoSwitchSuccess(done); }, Where::Text, "Ask for the Switch"},
+      {"end", {}, [](Hud& hud, Done done) { hud.ShowTutoEndReady(done); }, Where::Banner, "YOU ARE READY!"},
+  };
+  HudDuo duo;
+  duo.On(GUEST, [&] { duo.Hud(GUEST).InitTutorialAnimations(); });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int done = 0;
+    std::string shown;
+    duo.On(GUEST, [&] {
+      InGameUIController& hud = duo.Hud(GUEST);
+      if (c.incentive) c.incentive(hud);
+      shown = c.where == Where::Banner ? "" : hud._tutoTextIncentiveAnimation->text->PlainText();
+      c.step(hud, [&] { ++done; });
+      if (c.where == Where::Banner) shown = hud._tutoHorizontalTextAnimation->text->PlainText();
+    });
+    EXPECT_EQ(shown, c.shown);
+    EXPECT_EQ(done, 0) << "not before the end";
+    duo.StepFor(5);
+    EXPECT_EQ(done, 1);
+  }
 }
 
 // The own portrait follows the car's damage and full regeneration on both devices; the mate's keeps its
