@@ -9,6 +9,7 @@
 #include "platform/render/Shader.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "run/Coins.h"
@@ -186,5 +187,7 @@ Ref<InGameUIController> BuildInGameUI(const Ref<SceneObject>& root, const HudCon
   // It points the driver at the switch button to accept the switch.
   controller->_tutoFingerAnimation =
       BuildFingerAnimation(coaching, controller->_switchButton->GetComponent<ui::RectTransform>(), coachingConfig);
+  // The coaching only shows: every touch goes through to the buttons below.
+  for (const auto& graphic : coaching->GetComponentsInChildren<ui::Graphic>(true)) graphic->raycastTarget = false;
   return controller;
 }
