@@ -99,6 +99,7 @@ void GameplayController::Init(DebugCanvasHandler& debugCanvasHandler) {
   _tutorialManager->OnTutoDoneEvent.Subscribe(this, &GameplayController::OnTutorialEnded);
   _enemiesController->OnEnnemyDestroyedEvent.Subscribe(this, &GameplayController::OnEnnemyDestroyed);
   SubscribeTutorialRelays();
+  CarController::OnHealthValueChangedEvent().Subscribe(this, &GameplayController::OnHealthValueChanged);
 }
 
 void GameplayController::SubscribeTutorialRelays() {
@@ -304,6 +305,9 @@ void GameplayController::StartGameplay() {
     const float lastCoordinate = _segmentsManager->OnPlayerJoin(isDriver, _inTutorialMode);
     _enemiesController->OnSwitch();
     _inGameUIController->OnPlayerJoin(isDriver, _inTutorialMode);
+    // A device new to the run still shows the scene's texts: show the shared counters as they stand.
+    _inGameUIController->OnScoreChanged(_gameplayRealtimeData->GetCurrentGameScore());
+    _inGameUIController->OnCoinPickedUp(_gameplayRealtimeData->GetCurrentGameCoins());
     _globalSpeedManager->OnPlayerJoin(isDriver, _inTutorialMode);
     _gyroData->StartGameplay(isDriver);
     _FPSController->StartGameplay(rifle);
@@ -672,6 +676,10 @@ void GameplayController::OnCurrentGameScoreChanged(int score) {
 
 void GameplayController::OnCurrentGameCoinsChanged(int coins) {
   _inGameUIController->OnCoinPickedUp(coins);
+}
+
+void GameplayController::OnHealthValueChanged(bool damaged) {
+  _inGameUIController->UpdateProfileIcons(damaged);
 }
 
 void GameplayController::OnEnemyInstantiated(platform::Ref<Enemy> enemy) {

@@ -149,6 +149,8 @@ class GameplayController : public platform::Component {
   void OnPlayerPseudoCoordinateChanged(float coordinate);
   void OnCurrentGameScoreChanged(int score);
   void OnCurrentGameCoinsChanged(int coins);
+  // The car's damage (true) or full regeneration (false), on the HUD's portraits.
+  void OnHealthValueChanged(bool damaged);
   void OnEnemyInstantiated(platform::Ref<Enemy> enemy);
   void OnPinataLeaving(bool exploded);
   void OnTutorialEnded();

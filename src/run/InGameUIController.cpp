@@ -1,143 +1,190 @@
 #include "run/InGameUIController.h"
 
-#include "platform/ui/Button.h"
-#include "platform/ui/Text.h"
+#include <utility>
 
-void InGameUIController::Start() {
+#include "app/common/StringExtensionMethods.h"
+#include "app/common/Utils.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Text.h"
+#include "run/Coins.h"
+#include "run/ProfileIconManager.h"
+#include "run/ShootButton2.h"
+#include "run/SwitchButton.h"
+#include "run/coaching/FingerAnimation.h"
+#include "run/coaching/HorizontalTextAnimation.h"
+#include "run/coaching/NiceAnimation.h"
+#include "run/coaching/ShootAnimation.h"
+#include "run/coaching/TextIncentiveAnimation.h"
+#include "run/coaching/TiltAnimation.h"
+
+namespace {
+
+// Banners are upper-cased in the current culture, coaching texts are not.
+std::string Banner(const char* key, const char* fallback) {
+  return Utils::GetTranslationText(key, true, fallback);
+}
+std::string Coaching(const char* key, const char* fallback) {
+  return Utils::GetTranslationText(key, false, fallback);
+}
+
+}  // namespace
+
+void InGameUIController::Awake() {
   // The buttons live under this HUD's object, so they never outlast the controller.
-  if (_switchButton) _switchButton->onClick.AddListener([this] { OnSwitchButtonClickedEvent.Invoke(); });
+  if (_switchButton) _switchButton->OnButtonClickedEvent.Subscribe([this] { OnSwitchButtonClickedEvent.Invoke(); });
+  if (_shootButton)
+    _shootButton->OnButtonStateChangedEvent.Subscribe(
+        [this](bool pressed) { OnShootButtonStateChangedEvent.Invoke(pressed); });
   if (_pauseButton) _pauseButton->onClick.AddListener([this] { OnPauseButtonClickedEvent.Invoke(); });
 }
 
-void InGameUIController::StartGameplay(bool isLocalPlayerDriver, bool, bool resetCoinsAndScore) {
-  ShowHud(true);
-  SetSwitchButtonToIdle(isLocalPlayerDriver);
-  if (resetCoinsAndScore) {
-    OnScoreChanged(0);
-    OnCoinPickedUp(0);
-  }
+void InGameUIController::StartGameplay(bool isLocalPlayerDriver, bool inTutorialMode, bool resetCoinsAndScore) {
+  if (_interactiveCanvas) _interactiveCanvas->SetActive(true);
+  if (_nonInteractiveCanvases) _nonInteractiveCanvases->SetActive(true);
+  ShowShootButton(!isLocalPlayerDriver);
+  if (_switchButton) _switchButton->ResetButton(isLocalPlayerDriver);
+  if (_profileIconManager) _profileIconManager->Init();
+  if (inTutorialMode) InitTutorialAnimations();
+  if (resetCoinsAndScore) ResetScoreAndCoinsDisplay();
 }
 
-void InGameUIController::OnPlayerJoin(bool isLocalPlayerDriver, bool) {
-  ShowHud(true);
-  SetSwitchButtonToIdle(isLocalPlayerDriver);
-}
-
-void InGameUIController::LockInteractableUI(bool locked) {
-  _locked = locked;
-  if (_shootButton) _shootButton->SetInteractable(!locked);
-  if (_pauseButton) _pauseButton->SetInteractable(!locked);
-  UpdateSwitchButton();
+void InGameUIController::OnPlayerJoin(bool isLocalPlayerDriver, bool inTutorialMode) {
+  StartGameplay(isLocalPlayerDriver, inTutorialMode, false);
 }
 
 void InGameUIController::Hide() {
-  ShowHud(false);
+  if (_interactiveCanvas) _interactiveCanvas->SetActive(false);
+  if (_nonInteractiveCanvases) _nonInteractiveCanvases->SetActive(false);
 }
 
-void InGameUIController::ShowHud(bool shown) {
-  _shown = shown;
-  ShowShootButton(shown);
-  if (_switchButton) _switchButton->GetSceneObject().SetActive(shown);
-  if (_pauseButton) _pauseButton->GetSceneObject().SetActive(shown);
-  if (_scoreText) _scoreText->GetSceneObject().SetActive(shown);
-  if (_coinsText) _coinsText->GetSceneObject().SetActive(shown);
-  if (_nonInteractiveCanvases) _nonInteractiveCanvases->SetActive(shown);
+void InGameUIController::ShowShootButton(bool value) {
+  if (_shootButton) _shootButton->GetSceneObject().SetActive(value);
 }
 
-void InGameUIController::OnScoreChanged(int score) {
-  if (_scoreText) _scoreText->SetText(std::to_string(score));
+void InGameUIController::LockInteractableUI(bool locked) {
+  if (_interactiveCanvasGroup) _interactiveCanvasGroup->interactable = !locked;
+  if (_shootButton) _shootButton->SetEnabled(!locked);
 }
 
-void InGameUIController::OnCoinPickedUp(int coins) {
-  if (_coinsText) _coinsText->SetText(std::to_string(coins));
+void InGameUIController::OnCoinPickedUp(int newValue) {
+  if (_coinsDisplay) _coinsDisplay->OnCoinPickedUp(newValue);
 }
 
-void InGameUIController::ShowShootButton(bool shown) {
-  if (_shootButton) _shootButton->GetSceneObject().SetActive(shown);
+void InGameUIController::OnScoreChanged(int newScore) {
+  if (_scoreText) _scoreText->SetText(StringExtensionMethods::FormatWithSpaceSeparators(newScore));
 }
 
-void InGameUIController::Update() {
-  const bool pressed = _shootButton && _shootButton->IsPressed();
-  if (pressed == _shootButtonPressed) return;
-  _shootButtonPressed = pressed;
-  OnShootButtonStateChangedEvent.Invoke(pressed);
+void InGameUIController::ResetScoreAndCoinsDisplay() {
+  OnCoinPickedUp(0);
+  if (_scoreText) _scoreText->SetText("0");
+}
+
+void InGameUIController::UpdateProfileIcons(bool damaged) {
+  if (_profileIconManager) _profileIconManager->SetProfileHealthIcons(damaged);
 }
 
 void InGameUIController::SetSwitchButtonToIdle(bool isLocalPlayerDriver) {
-  _switchButtonHinting = false;
-  _switchButtonState = SwitchStateEnum::Idle;
-  _switchButtonForDriver = isLocalPlayerDriver;
-  UpdateSwitchButton();
+  if (_switchButton) _switchButton->SetToIdle(isLocalPlayerDriver);
 }
 
 void InGameUIController::SetSwitchButtonToRequest(bool isLocalPlayerDriver) {
-  _switchButtonHinting = false;
-  _switchButtonState = SwitchStateEnum::SwitchRequest;
-  _switchButtonForDriver = isLocalPlayerDriver;
-  UpdateSwitchButton();
+  if (_switchButton) _switchButton->SetToRequest(isLocalPlayerDriver);
 }
 
 void InGameUIController::SetSwitchButtonToSwitching() {
-  _switchButtonHinting = false;
-  _switchButtonState = SwitchStateEnum::Switching;
-  UpdateSwitchButton();
+  if (_switchButton) _switchButton->SetToSwitching();
 }
 
 void InGameUIController::SetSwitchButtonToHinting() {
-  _switchButtonHinting = true;
+  if (_switchButton) _switchButton->SetToHintingToSwitchTransition();
 }
 
-void InGameUIController::UpdateSwitchButton() {
-  if (!_switchButton) return;
-  const bool pressable = _switchButtonState == SwitchStateEnum::SwitchRequest ||
-                         (_switchButtonState == SwitchStateEnum::Idle && !_switchButtonForDriver);
-  _switchButton->SetInteractable(!_locked && pressable);
+void InGameUIController::InitTutorialAnimations() {
+  if (_tutorialAnimationsContainer) _tutorialAnimationsContainer->SetActive(true);
+  _tutoFingerAnimation->Init();
+  _tutoHorizontalTextAnimation->Init();
+  _tutoNiceAnimation->Init();
+  _tutoShootAnimation->Init();
+  _tutoTextIncentiveAnimation->Init();
+  _tutoTiltAnimation->Init();
 }
 
-// Tutorial coaching, least forms.
+void InGameUIController::HideTutorialAnimations() {
+  if (_tutorialAnimationsContainer) _tutorialAnimationsContainer->SetActive(false);
+}
 
 void InGameUIController::ShowTutoDriverGetReady(std::function<void()> onAnimationComplete) {
-  onAnimationComplete();
+  _tutoHorizontalTextAnimation->Animate(Banner("tuto_switch_driver", "Get ready to drive"), false,
+                                        std::move(onAnimationComplete), false);
 }
 
 void InGameUIController::ShowTutoShooterGetReady(std::function<void()> onAnimationComplete) {
-  onAnimationComplete();
+  _tutoHorizontalTextAnimation->Animate(Banner("tuto_switch_shooter", "Get ready to shoot"), false,
+                                        std::move(onAnimationComplete), false);
+  _switchButton->SetTutoLock(true);
 }
 
-void InGameUIController::ShowTutoDriverTiltIncentive() {}
+void InGameUIController::ShowTutoDriverTiltIncentive() {
+  _tutoTiltAnimation->AnimateCar();
+  _tutoTextIncentiveAnimation->AnimateIn(Coaching("tuto_drive", "Tilt screen to drive"));
+}
 
 void InGameUIController::ShowTutoDriverTiltSuccess(std::function<void()> onAnimationComplete) {
-  onAnimationComplete();
+  _tutoTextIncentiveAnimation->AnimateSuccess(
+      [tilt = _tutoTiltAnimation, nice = _tutoNiceAnimation, done = std::move(onAnimationComplete)] {
+        if (tilt) tilt->AnimateOut();
+        if (nice) nice->Animate(done);
+      });
 }
 
-void InGameUIController::ShowTutoDriverAcceptSwitchIncentive() {}
+void InGameUIController::ShowTutoDriverAcceptSwitchIncentive() {
+  _tutoFingerAnimation->Animate();
+  _tutoTextIncentiveAnimation->AnimateIn(Coaching("tuto_accept_switch", "Accept the Switch"));
+}
 
-void InGameUIController::ShowTutoShooterAimIncentive() {}
+void InGameUIController::ShowTutoShooterAimIncentive() {
+  _tutoTiltAnimation->AnimateCrosshair();
+  _tutoTextIncentiveAnimation->AnimateIn(Coaching("tuto_aim", "Tilt screen to aim"));
+}
 
 void InGameUIController::ShowTutoShooterAimSuccess(std::function<void()> onAnimationComplete) {
-  onAnimationComplete();
+  _tutoTiltAnimation->AnimateOut();
+  _tutoTextIncentiveAnimation->AnimateSuccess(std::move(onAnimationComplete));
 }
 
-void InGameUIController::ShowTutoShooterShootIncentive() {}
+void InGameUIController::ShowTutoShooterShootIncentive() {
+  _tutoTextIncentiveAnimation->AnimateIn(Coaching("tuto_shoot", "Press to shoot"));
+  _tutoShootAnimation->Animate();
+}
 
 void InGameUIController::ShowTutoShooterShootSuccess(std::function<void()> onAnimationComplete) {
-  onAnimationComplete();
+  _tutoShootAnimation->Stop();
+  _tutoTextIncentiveAnimation->AnimateSuccess(std::move(onAnimationComplete));
 }
 
-void InGameUIController::ShowTutoShooterKillRobotsIncentive() {}
+void InGameUIController::ShowTutoShooterKillRobotsIncentive() {
+  _tutoTextIncentiveAnimation->AnimateIn(Coaching("tuto_robots", "Destroy all robots"));
+}
 
 void InGameUIController::ShowTutoShooterKillRobotsSuccess(std::function<void()> onAnimationComplete) {
-  onAnimationComplete();
+  _tutoTextIncentiveAnimation->AnimateSuccess([nice = _tutoNiceAnimation, done = std::move(onAnimationComplete)] {
+    if (nice) nice->Animate(done);
+  });
 }
 
-void InGameUIController::ShowTutoShooterAskSwitchIncentive() {}
+void InGameUIController::ShowTutoShooterAskSwitchIncentive() {
+  _tutoTextIncentiveAnimation->AnimateIn(Coaching("tuto_ask_switch", "Ask for the Switch"));
+  _switchButton->SetTutoLock(false);
+  _switchButton->SetToHintingToSwitchTransition();
+}
 
 void InGameUIController::ShowTutoSwitchSuccess(std::function<void()> onAnimationComplete) {
-  onAnimationComplete();
+  _tutoFingerAnimation->Stop();
+  _tutoTextIncentiveAnimation->AnimateSuccess(std::move(onAnimationComplete));
 }
 
 void InGameUIController::ShowTutoEndReady(std::function<void()> onAnimationComplete) {
-  onAnimationComplete();
+  _tutoHorizontalTextAnimation->Animate(Banner("tuto_ready", "You are ready!"), true, std::move(onAnimationComplete),
+                                        true);
 }
-
-void InGameUIController::HideTutorialAnimations() {}

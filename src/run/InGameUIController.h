@@ -5,70 +5,79 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Object.h"
-#include "run/SwitchStateEnum.h"
+#include "platform/engine/SceneObject.h"
 
 namespace platform::ui {
 class Button;
+class CanvasGroup;
 class Text;
 }  // namespace platform::ui
 
-// The run's HUD.
+class Coins;
+class FingerAnimation;
+class HorizontalTextAnimation;
+class NiceAnimation;
+class ProfileIconManager;
+class ShootAnimation;
+class ShootButton2;
+class SwitchButton;
+class TextIncentiveAnimation;
+class TiltAnimation;
+
+// The run's HUD and its one entry point for the run controller: turns the run's state into display,
+// relays the pause, switch and shoot buttons as events and plays the tutorial's coaching.
 class InGameUIController : public platform::Component {
  public:
-  // Editor: the element the shooter holds down to fire.
-  platform::Ref<platform::ui::Button> _shootButton;
-  // Editor: the element that asks for a role switch, or accepts the mate's request on the driver's phone.
-  platform::Ref<platform::ui::Button> _switchButton;
-  platform::Ref<platform::ui::Button> _pauseButton;
-  platform::Ref<platform::ui::Text> _scoreText;
-  platform::Ref<platform::ui::Text> _coinsText;
-  // The display-only widgets (the duo to beat), shown and hidden with the HUD.
+  // Editor references.
+  platform::Ref<platform::SceneObject> _interactiveCanvas;
+  platform::Ref<platform::ui::CanvasGroup> _interactiveCanvasGroup;
+  // The display-only canvases (score, coins, portraits, the duo to beat), shown and hidden with the HUD.
   platform::Ref<platform::SceneObject> _nonInteractiveCanvases;
+  platform::Ref<ShootButton2> _shootButton;
+  platform::Ref<SwitchButton> _switchButton;
+  platform::Ref<ProfileIconManager> _profileIconManager;
+  platform::Ref<platform::ui::Button> _pauseButton;
+  platform::Ref<Coins> _coinsDisplay;
+  platform::Ref<platform::ui::Text> _scoreText;
+  // The coaching layer, above the rest of the HUD.
+  platform::Ref<platform::SceneObject> _tutorialAnimationsContainer;
+  platform::Ref<FingerAnimation> _tutoFingerAnimation;
+  platform::Ref<HorizontalTextAnimation> _tutoHorizontalTextAnimation;
+  platform::Ref<NiceAnimation> _tutoNiceAnimation;
+  platform::Ref<ShootAnimation> _tutoShootAnimation;
+  platform::Ref<TextIncentiveAnimation> _tutoTextIncentiveAnimation;
+  platform::Ref<TiltAnimation> _tutoTiltAnimation;
 
+  platform::Event<> OnSwitchButtonClickedEvent;
   // True when the shoot button goes down, false when it comes up.
   platform::Event<bool> OnShootButtonStateChangedEvent;
-  platform::Event<> OnSwitchButtonClickedEvent;
   platform::Event<> OnPauseButtonClickedEvent;
 
   void StartGameplay(bool isLocalPlayerDriver, bool inTutorialMode, bool resetCoinsAndScore);
-  // The HUD of a joining device, its score and coins kept.
+  // The HUD of a joining device, its score and coin texts kept.
   void OnPlayerJoin(bool isLocalPlayerDriver, bool inTutorialMode);
-  void LockInteractableUI(bool locked);
   void Hide();
-  void ShowShootButton(bool shown);
-  // The switch button's look for the local slot: at Idle the driver's is greyed and cannot be pressed;
-  // during a switch neither can.
+  void ShowShootButton(bool value);
+  // Whenever the run's systems pause or resume: the buttons inert while locked.
+  void LockInteractableUI(bool locked);
+  // The run's coin total.
+  void OnCoinPickedUp(int newValue);
+  void OnScoreChanged(int newScore);
+  void ResetScoreAndCoinsDisplay();
+  // On every change of the car's health.
+  void UpdateProfileIcons(bool damaged);
   void SetSwitchButtonToIdle(bool isLocalPlayerDriver);
   void SetSwitchButtonToRequest(bool isLocalPlayerDriver);
   void SetSwitchButtonToSwitching();
-  // An enemy that the shooter's colour cannot hurt: the switch button says so until its next state.
+  // On the shooter's device, for an enemy that the shooter's colour cannot hurt.
   void SetSwitchButtonToHinting();
-  void OnScoreChanged(int score);
-  // The run's coin total.
-  void OnCoinPickedUp(int coins);
+  void InitTutorialAnimations();
+  void HideTutorialAnimations();
 
-  bool Shown() const { return _shown; }
-  bool Locked() const { return _locked; }
-  SwitchStateEnum SwitchButtonState() const { return _switchButtonState; }
-  bool SwitchButtonHinting() const { return _switchButtonHinting; }
-
-  void Start() override;
-  void Update() override;
-
- private:
-  void ShowHud(bool shown);
-  void UpdateSwitchButton();
-
-  bool _shown = false;
-  bool _locked = true;
-  bool _shootButtonPressed = false;
-  SwitchStateEnum _switchButtonState = SwitchStateEnum::Idle;
-  bool _switchButtonForDriver = false;
-  bool _switchButtonHinting = false;
-
-  // Tutorial coaching. Least forms until the coaching layer comes: each completion is invoked at once.
- public:
+  // The tutorial's coaching, one operation a step. A callback (which may be empty) runs once, when what it
+  // follows has left the screen.
   void ShowTutoDriverGetReady(std::function<void()> onAnimationComplete);
+  // Also locks the switch button until the ask-switch coaching.
   void ShowTutoShooterGetReady(std::function<void()> onAnimationComplete);
   void ShowTutoDriverTiltIncentive();
   void ShowTutoDriverTiltSuccess(std::function<void()> onAnimationComplete);
@@ -82,5 +91,6 @@ class InGameUIController : public platform::Component {
   void ShowTutoShooterAskSwitchIncentive();
   void ShowTutoSwitchSuccess(std::function<void()> onAnimationComplete);
   void ShowTutoEndReady(std::function<void()> onAnimationComplete);
-  void HideTutorialAnimations();
+
+  void Awake() override;
 };

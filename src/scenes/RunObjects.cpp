@@ -54,6 +54,8 @@
 #include "scenes/CamerasConfig.h"
 #include "scenes/CombatTemplates.h"
 #include "scenes/DecorObjects.h"
+#include "scenes/HudConfig.h"
+#include "scenes/HudObjects.h"
 #include "scenes/RoadObjects.h"
 #include "scenes/SceneConfig.h"
 #include "scenes/SceneViews.h"
@@ -374,29 +376,9 @@ Ref<GameplayController> BuildRunObjects(const Ref<SceneObject>& parent, const Re
   readyGo->rygAnimator = animator;
   gameplay->_introManager = readyGo;
 
-  auto hud = UiBuild::Rect("InGameUI", root);
-  hud->AddComponent<platform::ui::Canvas>();
-  gameplay->_inGameUIController = hud->AddComponent<InGameUIController>();
-  auto shoot = UiBuild::Button("ShootButton", hud, {0.85f, 0.2f}, {260, 260}, "Shoot");
-  shoot->GetSceneObject().SetActive(false);
-  gameplay->_inGameUIController->_shootButton = shoot;
-  auto switchButton = UiBuild::Button("SwitchButton", hud, {0.85f, 0.5f}, {200, 200}, "Switch");
-  switchButton->GetSceneObject().SetActive(false);
-  gameplay->_inGameUIController->_switchButton = switchButton;
-  auto pauseButton = UiBuild::Button("PauseButton", hud, {0.92f, 0.93f}, {140, 140}, "II");
-  pauseButton->GetSceneObject().SetActive(false);
-  gameplay->_inGameUIController->_pauseButton = pauseButton;
-  const auto counter = [&](const char* name, float x) {
-    auto label = UiBuild::Label(name, hud, {x, 0.93f}, {360, 120}, "0");
-    label->GetSceneObject().SetActive(false);
-    return label;
-  };
-  gameplay->_inGameUIController->_scoreText = counter("ScoreText", 0.5f);
-  gameplay->_inGameUIController->_coinsText = counter("CoinsText", 0.15f);
-  auto displayOnly = SceneObject::Create("NonInteractiveCanvases", hud);
-  displayOnly->SetActive(false);
-  gameplay->_inGameUIController->_nonInteractiveCanvases = displayOnly;
-  gameplay->_duoToBeatController = BuildDuoToBeat(displayOnly, gameplay->_garageCarConfigs);
+  gameplay->_inGameUIController = BuildInGameUI(root, LoadSceneConfig<HudConfig>(VANTREL_DATA_DIR "/hud.json"));
+  gameplay->_duoToBeatController =
+      BuildDuoToBeat(gameplay->_inGameUIController->_nonInteractiveCanvases, gameplay->_garageCarConfigs);
 
   gameplay->_maximumTutoCoins = config._maximumTutoCoins;
   gameplay->_resumeTextDisplayedInSecondsMaxValue = config._resumeTextDisplayedInSecondsMaxValue;

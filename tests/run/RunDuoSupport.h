@@ -13,6 +13,7 @@
 #include "online/PlayersManager.h"
 #include "platform/analytics/AnalyticsRecorder.h"
 #include "platform/render/TimelineAsset.h"
+#include "platform/ui/CanvasGroup.h"
 #include "run/CutsceneIntroManager.h"
 #include "run/GameplayController.h"
 #include "run/GameplayRealtimeData.h"
@@ -132,7 +133,7 @@ struct RunDuo : lobby::testing::LobbyDuo {
     add(Find<LandscapeController>(device)->_paused, "decor");
     add(Find<GyroData>(device)->_paused, "tilt");
     add(Find<FPSController>(device)->Paused(), "turret");
-    add(Find<InGameUIController>(device)->Locked(), "hud");
+    add(!Find<InGameUIController>(device)->_interactiveCanvasGroup->interactable, "hud");
     add(Find<TutorialManager>(device)->_paused, "tutorial");
     add(Car(device)->Paused(), "car");
     return paused;

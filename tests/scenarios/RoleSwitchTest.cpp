@@ -5,6 +5,7 @@
 
 #include "combat/CarHealth.h"
 #include "platform/room/ReplicatedTransform.h"
+#include "run/SwitchButton.h"
 #include "scenarios/CombatDuoSupport.h"
 
 namespace combat::testing {
@@ -15,6 +16,11 @@ using Pause = GameplayRealtimeModel::PauseStateEnum;
 constexpr int A = CombatDuo::DRIVER;   // the room owner, drives first
 constexpr int B = CombatDuo::SHOOTER;  // the guest, shoots first
 constexpr const char* STATE_LOG = "SwitchController::SetCurrentState : Setting new state: ";
+
+// The hint's state, or the rest it goes on to.
+bool Hinting(const std::string& buttonState) {
+  return buttonState == SwitchButton::HintingToSwitchTransition || buttonState == SwitchButton::SwitchHighlightIdle;
+}
 
 // A run under way whose switch events, state log lines and flight landings are recorded per device.
 struct SwitchDuo : CombatDuo {
@@ -37,7 +43,13 @@ struct SwitchDuo : CombatDuo {
       if (entry.message.starts_with(STATE_LOG)) lines.push_back(entry.message.substr(std::string(STATE_LOG).size()));
     return lines;
   }
-  SwitchStateEnum Button(int device) { return Find<InGameUIController>(device)->SwitchButtonState(); }
+  // The switch button's animator state.
+  std::string Button(int device) {
+    return On(device, [&] {
+      const SwitchButton& button = *Find<InGameUIController>(device)->_switchButton;
+      return button._buttonAnimator->CurrentStateName(button._buttonAnimator->GetLayerIndex(button._animatorLayerName));
+    });
+  }
   bool CanPress(int device) { return Player(device).IsInteractable(SWITCH_BUTTON); }
   void Press(int device) {
     ASSERT_TRUE(Player(device).Tap(SWITCH_BUTTON)) << device;
@@ -72,8 +84,8 @@ TEST(RoleSwitchTest, TheShooterAsksTheDriverAcceptsAndBothSwapRolesCarAndTurretT
   duo.Press(B);
   duo.WaitFor([&] { return duo.SwitchState(A) == SwitchStateEnum::SwitchRequest; }, "the driver following the request",
               5);
-  EXPECT_EQ(duo.Button(B), SwitchStateEnum::SwitchRequest);
-  EXPECT_EQ(duo.Button(A), SwitchStateEnum::SwitchRequest);
+  EXPECT_EQ(duo.Button(B), SwitchButton::SwitchRequestHighlightTransition);
+  EXPECT_EQ(duo.Button(A), SwitchButton::DriverSwitchHighlight);
   EXPECT_TRUE(duo.CanPress(A)) << "the driver may now accept";
   duo.Press(B);
   duo.StepFor(0.3);
@@ -85,7 +97,7 @@ TEST(RoleSwitchTest, TheShooterAsksTheDriverAcceptsAndBothSwapRolesCarAndTurretT
   duo.harness->Step();
   for (int device = 0; device < 2; ++device) {
     SCOPED_TRACE(device);
-    EXPECT_EQ(duo.Button(device), SwitchStateEnum::Switching);
+    EXPECT_EQ(duo.Button(device), SwitchButton::BothSwitchAccepted);
     EXPECT_FALSE(duo.CanPress(device));
     EXPECT_EQ(duo.Player(device).LiveCamera().name, "TransitionCamera");
     EXPECT_NE(duo.PausedSystems(device), "") << "paused through the flight";
@@ -100,7 +112,7 @@ TEST(RoleSwitchTest, TheShooterAsksTheDriverAcceptsAndBothSwapRolesCarAndTurretT
     SCOPED_TRACE(device);
     EXPECT_EQ(duo.landings[device], 1);
     EXPECT_EQ(duo.SwitchState(device), SwitchStateEnum::Idle);
-    EXPECT_EQ(duo.Button(device), SwitchStateEnum::Idle);
+    EXPECT_EQ(duo.Button(device), device == A ? SwitchButton::ShooterIdle : SwitchButton::DriverIdle);
     EXPECT_EQ(duo.PausedSystems(device), "") << "play resumed";
     EXPECT_EQ(duo.events[device],
               (std::vector<SwitchStateEnum>{SwitchStateEnum::SwitchRequest, SwitchStateEnum::Switching,
@@ -130,7 +142,7 @@ TEST(RoleSwitchTest, ARequestMadeDuringTheMatesFlightIsFollowedWhenThatFlightLan
 
   duo.WaitLanded(B);
   EXPECT_EQ(duo.SwitchState(B), SwitchStateEnum::SwitchRequest) << "the standing request, followed once back at Idle";
-  EXPECT_EQ(duo.Button(B), SwitchStateEnum::SwitchRequest);
+  EXPECT_EQ(duo.Button(B), SwitchButton::DriverSwitchHighlight);
   duo.WaitFor([&] { return duo.CanPress(B); }, "the new driver's button unlocked", 2);
   duo.Press(B);
   duo.WaitLanded(A, 2);
@@ -217,8 +229,8 @@ TEST(RoleSwitchTest, TheShootersButtonHintsForAnEnemyItsColourCannotHurt) {
     const PlayerColor colour = duo.Players(shootersColour ? B : A).GetLocalPlayerColor();
     duo.Order(RobotWave("R", true, 1), colour);
     duo.WaitFor([&] { return !duo.Robots(B).empty() && !duo.Robots(A).empty(); }, "a robot on both", 5);
-    EXPECT_EQ(duo.Find<InGameUIController>(B)->SwitchButtonHinting(), !shootersColour);
-    EXPECT_FALSE(duo.Find<InGameUIController>(A)->SwitchButtonHinting());
+    EXPECT_EQ(Hinting(duo.Button(B)), !shootersColour);
+    EXPECT_FALSE(Hinting(duo.Button(A)));
   }
 }
 
