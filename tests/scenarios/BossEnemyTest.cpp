@@ -24,7 +24,7 @@ using Mode = EnemyBoss::BossTargetingModeEnum;
 // A run whose driver's device ordered the boss in the pink shooter's colour; the boss on both devices, its
 // thinking draws taken in turn from `draws` on the shooter's device.
 struct BossDuo : CombatDuo {
-  BossDuo() {
+  explicit BossDuo(bool pastTutorial = false) : CombatDuo(pastTutorial) {
     // Only the beams may cost the car points here, not the road's obstacles it drives into unsteered.
     for (int device = 0; device < 2; ++device) On(device, [&] { Car(device)->_obstacleFilterTag = "NotOnThisRoad"; });
     Order(RobotWave("Boss", false, 1), PlayerColor::Pink);
@@ -326,7 +326,7 @@ TEST(BossEnemyTest, TwoProjectilesStrikingAOnePointBossInOneStepMakeOneKill) {
 }
 
 TEST(BossEnemyTest, ARoleSwitchWhileTheBossAimsLetsTheNewShooterFinishTheCycleFromTheReplicatedPhase) {
-  BossDuo duo;
+  BossDuo duo(true);
   duo.draws = {0.2f};
   duo.Place(3, 0);
   duo.WaitForPhase(BossDuo::SHOOTER, Phase::Aim);

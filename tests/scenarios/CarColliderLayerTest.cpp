@@ -14,7 +14,7 @@ std::string CarLayer(CombatDuo& duo, int device) {
 }
 
 TEST(CarColliderLayerTest, TheCarsColliderIsOnTheLocalRolesLayerOnEachDeviceAndFollowsEverySwitch) {
-  CombatDuo duo;
+  CombatDuo duo(true);
   EXPECT_EQ(CarLayer(duo, CombatDuo::DRIVER), "PlayerDriving");
   EXPECT_EQ(CarLayer(duo, CombatDuo::SHOOTER), "PlayerShooting");
 

@@ -275,7 +275,7 @@ TEST(PinataEnemyTest, ALeaveOrderPassesOverAPinataAlreadyLeaving) {
 }
 
 TEST(PinataEnemyTest, AnExitOverASwitchEndsOnTheDeviceThatStartedItAndTheNextOrderSendsTheNextPinata) {
-  PinataDuo duo;
+  PinataDuo duo(true);
   const auto first = duo.SpawnAppeared(PlayerColor::Pink).front();
   duo.Hit(first, PlayerColor::Pink, duo.beforeBonus);
   duo.WaitForPhase(first, Phase::Bonus);
@@ -313,7 +313,7 @@ TEST(PinataEnemyTest, AnExitOverASwitchEndsOnTheDeviceThatStartedItAndTheNextOrd
 }
 
 TEST(PinataEnemyTest, ASwitchDuringTheTransformationLeavesTheNewShooterABonusFormItCanHit) {
-  PinataDuo duo;
+  PinataDuo duo(true);
   const auto pinata = duo.SpawnAppeared(PlayerColor::Pink).front();
   duo.Hit(pinata, PlayerColor::Pink, duo.beforeBonus);
   ASSERT_EQ(duo.PhaseOf(CombatDuo::SHOOTER, pinata), Phase::BonusActivating);

@@ -27,7 +27,7 @@ struct SwitchDuo : CombatDuo {
   std::vector<SwitchStateEnum> events[2];
   int landings[2] = {0, 0};
 
-  explicit SwitchDuo(bool pastTutorial = false) : CombatDuo(pastTutorial) {
+  explicit SwitchDuo(bool pastTutorial = true) : CombatDuo(pastTutorial) {
     for (int device = 0; device < 2; ++device)
       On(device, [&, device] {
         Find<SwitchController>(device)->OnSwitchStateChangeEvent.Subscribe(
@@ -188,7 +188,7 @@ TEST(RoleSwitchTest, APauseOrADeathDuringTheFlightIsNotUndoneWhenItLands) {
   enum class What { FocusLost, Death };
   for (const What what : {What::FocusLost, What::Death}) {
     SCOPED_TRACE(what == What::Death ? "death" : "focus lost");
-    SwitchDuo duo(true);
+    SwitchDuo duo;
     int deaths = 0;
     duo.On(B, [&] { duo.Car(B)->OnDeathEvent.Subscribe([&] { ++deaths; }); });
     duo.FlightSpeed(B, 0.25f);

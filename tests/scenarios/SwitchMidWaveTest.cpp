@@ -26,7 +26,9 @@ constexpr int B = CombatDuo::SHOOTER;  // the guest, shoots until the switch
 // A wave under way and a switch in the middle of it: each device's switch camera flights are counted and
 // timed from the start of its switch, in the harness's real time.
 struct MidWave {
-  CombatDuo duo;
+  static constexpr const char* ROCK_TAG = "TestRock";
+  // Past the tutorial, whose coaching keeps the switch locked until its own turn.
+  CombatDuo duo{true};
   int flights[2] = {0, 0};
   double flightSeconds[2] = {-1, -1};
   double switchedAt[2] = {0, 0};
@@ -34,6 +36,8 @@ struct MidWave {
   MidWave() {
     for (int device = 0; device < 2; ++device)
       duo.On(device, [&, device] {
+        // Only the test's rocks cost the car points, not the real road's obstacles it drives into unsteered.
+        duo.Car(device)->_obstacleFilterTag = ROCK_TAG;
         duo.Find<SwitchController>(device)->OnSwitchStateChangeEvent.Subscribe([this, device](SwitchStateEnum state) {
           if (state == SwitchStateEnum::Switching) switchedAt[device] = duo.harness->Now();
         });
@@ -61,7 +65,7 @@ struct MidWave {
   void Obstacle(int device) {
     Ref<SceneObject> rock = duo.On(device, [&] {
       auto object = SceneObject::Create("Rock");
-      object->SetTag("Obstacle");
+      object->SetTag(ROCK_TAG);
       object->AddComponent<platform::physics::BoxCollider>()->size = {2, 2, 2};
       object->GetTransform().SetPosition(duo.Car(device)->GetTransform().Position());
       return object;

@@ -179,8 +179,9 @@ TEST_P(TutorialFlowTest, BothPlayersCoachedThroughBothRolesThenTheRealRunStarts)
   duo.Shoot(shooter, true);
   const int kills = duo.RobotKills(shooter);
   duo.SwitchAt(shooter);
-  EXPECT_EQ(duo.StepOf(driver), Step::ShooterAimIncentive) << "the first driver's shooter pass";
-  EXPECT_EQ(duo.StepOf(shooter), Step::DriverMoveIncentive);
+  // Each pass begins once its device's switch coaching and get-ready banner are over.
+  duo.WaitStep(driver, Step::ShooterAimIncentive, "the first driver's shooter pass");
+  duo.WaitStep(shooter, Step::DriverMoveIncentive, "the first shooter's driver pass");
 
   duo.Shoot(driver, false);
   duo.WaitStep(driver, Step::ShooterWaitForDriver, "the new shooter waiting");
@@ -188,7 +189,7 @@ TEST_P(TutorialFlowTest, BothPlayersCoachedThroughBothRolesThenTheRealRunStarts)
   EXPECT_EQ(duo.StepOf(driver), Step::ShooterWaitForDriver) << "the shooter waits for the driver's coaching";
   duo.Drive(shooter);
   duo.SwitchAt(driver);
-  duo.StepFor(1);
+  for (int device = 0; device < 2; ++device) duo.WaitStep(device, Step::TutoDone, "the end of the tutorial");
 
   EXPECT_LT(kills, 3) << "the robot that reached the car counted for the step without a kill";
   for (int device = 0; device < 2; ++device) {
