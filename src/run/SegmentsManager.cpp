@@ -472,7 +472,8 @@ void SegmentsManager::OnRolesChange() {
     return;
   }
   _loopsHistory = HistoryText::Split(model->loopsHistory);
-  if (_loopsHistory.empty())
+  // The tutorial records no loop, so its switches find the history empty as they should.
+  if (_loopsHistory.empty() && !_inTutorialMode)
     platform::LogError("SegmentsManager::OnSwitch : _loopsHistory is empty; network model was " +
                        model->loopsHistory.Get());
   UpdateLoopsSpawnModifiers();

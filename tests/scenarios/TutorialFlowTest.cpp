@@ -205,6 +205,7 @@ TEST_P(TutorialFlowTest, BothPlayersCoachedThroughBothRolesThenTheRealRunStarts)
     })) << "both players marked in their models";
     EXPECT_TRUE(duo.LobbyDuo::Record(device).hasPlayedTutorial);
     EXPECT_EQ(duo.Calls(device, "SetPlayfabUserData"), uploads[device] + 1);
+    EXPECT_EQ(duo.Log(device).Count(platform::LogType::Error), 0) << "the tutorial's switches find no loop, rightly";
   }
 
   const auto speed = [&](int device) {
