@@ -13,6 +13,7 @@
 
 #include "DemoBackend.h"
 #include "DemoFighters.h"
+#include "DemoTrainees.h"
 #include "DeviceReport.h"
 #include "PhoneShots.h"
 #include "app/AppController.h"
@@ -20,7 +21,6 @@
 #include "combat/EnemiesController.h"
 #include "combat/SegmentObjective.h"
 #include "online/PlayersManager.h"
-#include "online/UserDataManager.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
@@ -31,6 +31,9 @@
 
 namespace {
 constexpr int ROAD_SECONDS = 5;
+// Both roles' coaching and two switches, at most; then the banner that hands over to the real run.
+constexpr double TUTORIAL_SECONDS = 120;
+constexpr double END_READY_SECONDS = 3;
 constexpr double LINK_CUT_SECONDS = 8;
 constexpr double WAVE_SECONDS = 12;
 
@@ -148,14 +151,6 @@ int RunDemo(const DemoOptions& options, std::ostream& out) {
     act(0, std::string("picks Bob in ") + (blue ? "Pink" : "Blue"),
         [&](auto& p) { return LobbyScript::ChooseCharacter(p, true, blue ? "Pink" : "Blue"); });
     act(1, "keeps Alice", [&](auto& p) { return LobbyScript::ChooseCharacter(p, false); });
-    // The duo plays a whole run rather than its tutorial, whose coaching comes later.
-    for (int i = 0; i < 2; ++i) {
-      harness.On(i, [&](platform::Device& device) {
-        out << stamp() << device.Name() << ": recorded as past the tutorial\n";
-        PlayersManager::Instance().SetHasPlayedTutorial();
-        UserDataManager::UserPlayedTutorial();
-      });
-    }
     pause(0.5);
     act(0, "presses Play", LobbyScript::PressMainButton);
     pause(0.5);
@@ -178,14 +173,15 @@ int RunDemo(const DemoOptions& options, std::ostream& out) {
         }
       };
       noDamage(true);
-      // Plays for the seconds given, or until done says so.
-      const auto play = [&](double seconds, const std::function<std::string(platform::Device&)>& line,
-                            const std::function<bool()>& done = {}) {
+      // Plays for the seconds given, or until done says so, each player acting through actor.
+      const auto playWith = [&](const std::function<void(int, platform::Device&)>& actor, double seconds,
+                                const std::function<std::string(platform::Device&)>& line,
+                                const std::function<bool()>& done = {}) {
         const double until = harness.Now() + seconds;
         double nextLine = harness.Now() + 1;
         while (harness.Now() < std::min(until, end) && !(done && done())) {
           for (int i = 0; i < harness.DeviceCount(); ++i)
-            harness.On(i, [&](platform::Device& device) { fighters.Act(i, device); });
+            harness.On(i, [&](platform::Device& device) { actor(i, device); });
           harness.Step();
           report();
           if (harness.Now() < nextLine) continue;
@@ -196,6 +192,19 @@ int RunDemo(const DemoOptions& options, std::ostream& out) {
           }
         }
       };
+      const auto play = [&](double seconds, const std::function<std::string(platform::Device&)>& line,
+                            const std::function<bool()>& done = {}) {
+        playWith([&](int i, platform::Device& device) { fighters.Act(i, device); }, seconds, line, done);
+      };
+      // A new duo's first run is its tutorial: each player does what its coaching asks, through both roles
+      // and both switches, until both are handed over to the real run.
+      DemoTrainees trainees(fighters, harness.DeviceCount());
+      playWith([&](int i, platform::Device& device) { trainees.Act(i, device); }, TUTORIAL_SECONDS,
+               DemoTrainees::CoachingLine, [&] { return both(DemoTrainees::Done); });
+      out << stamp()
+          << (both(DemoTrainees::Done) ? "both players are through the tutorial" : "the tutorial did not end in time")
+          << "\n";
+      play(END_READY_SECONDS, DemoTrainees::CoachingLine);
       play(ROAD_SECONDS, DeviceReport::RoadLine);
       // The fight: the driver's device orders the waves, as the road does at a wave's block; first robots
       // of the shooter's colour, then of the driver's, which the shooter's shots only bounce off until the

@@ -7,7 +7,7 @@
 #include "platform/engine/Logger.h"
 
 struct DemoOptions {
-  double seconds = 200;
+  double seconds = 240;
   std::uint64_t seed = 1;
   double frameRate = 60;
   // When set, a picture of each phone goes into this folder every `every` virtual seconds.

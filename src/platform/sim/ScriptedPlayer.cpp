@@ -1,5 +1,7 @@
 #include "platform/sim/ScriptedPlayer.h"
 
+#include <algorithm>
+
 #include "platform/audio/AudioSystem.h"
 #include "platform/camerarig/CameraBrain.h"
 #include "platform/camerarig/VirtualCamera.h"
@@ -11,6 +13,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/PlayableDirector.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -279,6 +282,19 @@ bool ScriptedPlayer::IsVisible(const std::string& path) {
   Device::Scope scope(device_);
   auto element = FindElement(path);
   return element && IsVisible(*element);
+}
+
+bool ScriptedPlayer::IsOnScreen(const std::string& path) {
+  Device::Scope scope(device_);
+  auto element = FindElement(path);
+  if (!element || !IsVisible(*element)) return false;
+  auto rect = element->GetComponent<ui::RectTransform>();
+  if (!rect) return true;
+  const render::ScreenRect r = rect->ScreenRectangle();
+  const float left = std::min(r.x, r.x + r.width), right = std::max(r.x, r.x + r.width);
+  const float bottom = std::min(r.y, r.y + r.height), top = std::max(r.y, r.y + r.height);
+  return right > left && top > bottom && right > 0 && left < static_cast<float>(render::Screen::Width()) && top > 0 &&
+         bottom < static_cast<float>(render::Screen::Height());
 }
 
 std::vector<std::string> ScriptedPlayer::VisibleChildren(const std::string& path) {

@@ -85,6 +85,8 @@ class ScriptedPlayer {
   // Active and, inside a canvas, drawn and not fully transparent; a renderer or sprite renderer on a
   // world object must be enabled.
   bool IsVisible(const std::string& path);
+  // Shown, and with some of its rectangle on the screen: not slid off an edge nor scaled to nothing.
+  bool IsOnScreen(const std::string& path);
   // The names of an element's direct children that are visible, in order: which screens of a container show.
   std::vector<std::string> VisibleChildren(const std::string& path);
   // Whether the element's widget would react to a press: active, enabled and interactable, canvas groups

@@ -186,6 +186,19 @@ TEST_F(ScriptedPlayerTest, ReadsWhatTheScreenShows) {
       0, [](Device& d) { d.GetEngine().Find("Canvas/Screens/Menu")->AddComponent<ui::CanvasGroup>()->SetAlpha(0); });
   EXPECT_FALSE(a.IsVisible("Canvas/Screens/Menu"));
   EXPECT_THAT(b.VisibleTexts(), ElementsAre("PLAY"));
+
+  EXPECT_TRUE(b.IsOnScreen("Canvas/Screens/Menu/Play"));
+  harness.On(1, [](Device& d) {
+    d.GetEngine().Find("Canvas/Screens/Menu/Play")->GetTransform().SetLocalPosition({-5000, 0, 0});
+  });
+  EXPECT_FALSE(b.IsOnScreen("Canvas/Screens/Menu/Play")) << "slid off the left edge";
+  EXPECT_TRUE(b.IsVisible("Canvas/Screens/Menu/Play")) << "still shown";
+  harness.On(1, [](Device& d) {
+    auto& play = d.GetEngine().Find("Canvas/Screens/Menu/Play")->GetTransform();
+    play.SetLocalPosition({0, 0, 0});
+    play.SetLocalScale({0, 0, 1});
+  });
+  EXPECT_FALSE(b.IsOnScreen("Canvas/Screens/Menu/Play")) << "scaled to nothing";
 }
 
 TEST_F(ScriptedPlayerTest, TypesIntoAFieldThroughItsFilters) {
