@@ -187,8 +187,10 @@ int RunDemo(const DemoOptions& options, std::ostream& out) {
           if (harness.Now() < nextLine) continue;
           nextLine += 1;
           for (int i = 0; i < harness.DeviceCount(); ++i) {
-            harness.On(
-                i, [&](platform::Device& device) { out << stamp() << device.Name() << ": " << line(device) << "\n"; });
+            harness.On(i, [&](platform::Device& device) {
+              out << stamp() << device.Name() << ": " << line(device) << "\n"
+                  << stamp() << device.Name() << ": " << DeviceReport::HudLine(device) << "\n";
+            });
           }
         }
       };
@@ -286,9 +288,9 @@ int RunDemo(const DemoOptions& options, std::ostream& out) {
       noDamage(false);
       out << stamp() << "the shooter stops shooting\n";
       order(Wave("R", true, 6), true, "robots in the shooter's colour");
-      stepUntil([&, until = harness.Now() + CRASH_SECONDS] {
-        return both(DeviceReport::DeathShown) || harness.Now() >= until;
-      });
+      // Nobody acts: the HUD's portraits show the car's damage, and the car's return to full health between hits.
+      playWith([](int, platform::Device&) {}, CRASH_SECONDS, DemoFighters::FightLine,
+               [&] { return both(DeviceReport::DeathShown); });
       pause(2);
       act(0, "returns to the lobby", RunScript::ReturnToLobby);
       pause(1);

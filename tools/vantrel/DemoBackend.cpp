@@ -11,7 +11,7 @@ namespace {
 constexpr const char* LEVELS_KEY = "levelDefinitionsLocalized";
 // Earn 150 coins, kill a boss, kill a pinata: the demo's scripted fight does all three.
 const char* const FIRST_LEVEL_MISSIONS[] = {"mission_001", "mission_005", "mission_006"};
-constexpr std::int64_t STARTING_COINS = 1100;
+constexpr std::int64_t STARTING_COINS = 1250;
 }  // namespace
 
 namespace DemoBackend {

@@ -3,14 +3,13 @@
 #include <cmath>
 #include <sstream>
 
+#include "combat/EnemyRobot.h"
 #include "online/PlayersManager.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Engine.h"
 #include "platform/json/EnumNames.h"
 #include "platform/sim/ScriptedPlayer.h"
 #include "run/GameplayController.h"
-#include "run/InGameUIController.h"
-#include "run/SwitchButton.h"
 #include "run/TutorialManager.h"
 
 namespace {
@@ -70,12 +69,11 @@ std::string DemoTrainees::CoachingLine(platform::Device& device) {
   if (player.IsOnScreen(BANNER)) line << ", banner \"" << player.TextOf(BANNER) << "\"";
   if (player.IsOnScreen(COACHING)) line << ", coaching \"" << player.TextOf(COACHING) << "\"";
   if (player.IsOnScreen(BADGE)) line << ", praise badge";
-  if (auto hud = device.GetEngine().FindObjectOfType<InGameUIController>(); hud && hud->_switchButton) {
-    const SwitchButton& button = *hud->_switchButton;
-    line << ", switch button \""
-         << button._buttonAnimator->CurrentStateName(button._buttonAnimator->GetLayerIndex(button._animatorLayerName))
-         << "\"" << (player.IsInteractable(SWITCH_BUTTON) ? "" : " (locked)");
-  }
-  line << (player.IsVisible(SHOOT_BUTTON) ? ", shoot button shown" : "");
+  // The robots of the kill step on this phone.
+  int robots = 0;
+  device.GetEngine().ForEachObject([&](platform::SceneObject& object) {
+    if (object.ActiveInHierarchy() && object.GetComponent<EnemyRobot>()) ++robots;
+  });
+  if (robots > 0) line << ", " << robots << " robot(s)";
   return line.str();
 }

@@ -22,7 +22,7 @@ class DemoTrainees {
   // The tutorial is over on this device (its last step reached, or none was played).
   static bool Done(platform::Device& device);
   // What the phone shows of its coaching: the player's step, the banner and coaching text on screen, the
-  // praise badge, and the switch button's look.
+  // praise badge, and the kill step's robots.
   static std::string CoachingLine(platform::Device& device);
 
  private:

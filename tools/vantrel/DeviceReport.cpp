@@ -30,7 +30,9 @@
 #include "progression/MissionManager.h"
 #include "run/GameplayController.h"
 #include "run/GlobalSpeedManager.h"
+#include "run/InGameUIController.h"
 #include "run/SegmentsManager.h"
+#include "run/SwitchButton.h"
 
 namespace {
 
@@ -198,6 +200,27 @@ bool DeviceReport::BackWithMate(platform::Device& device) {
   auto app = device.GetEngine().FindObjectOfType<AppController>();
   return app && app->RoomConnection().CurrentState() == RoomConnectionController::StateEnum::Connected &&
          PlayersManager::Instance().IsLocalPlayerConnected() && PlayersManager::Instance().IsMateConnected();
+}
+
+std::string DeviceReport::HudLine(platform::Device& device) {
+  const std::string hud = "AppRoot/Run/InGameUI/";
+  const std::string shownOn = hud + "NonInteractiveCanvases/";
+  const std::string switchButton = hud + "InteractiveCanvas/SwitchButton";
+  platform::sim::ScriptedPlayer player(device);
+  std::ostringstream line;
+  line << "HUD: score \"" << player.TextOf(shownOn + "ScoreText") << "\", coins \""
+       << player.TextOf(shownOn + "Coins/CoinsText") << "\", portraits "
+       << player.SpriteOf(shownOn + "ProfileIcons/SelfPortrait") << " and "
+       << player.SpriteOf(shownOn + "ProfileIcons/MatePortrait");
+  if (auto controller = device.GetEngine().FindObjectOfType<InGameUIController>();
+      controller && controller->_switchButton) {
+    const SwitchButton& button = *controller->_switchButton;
+    line << ", switch button \""
+         << button._buttonAnimator->CurrentStateName(button._buttonAnimator->GetLayerIndex(button._animatorLayerName))
+         << "\"" << (player.IsInteractable(switchButton) ? "" : " (locked)");
+  }
+  if (player.IsVisible(hud + "InteractiveCanvas/ShootButton")) line << ", shoot button";
+  return line.str();
 }
 
 std::string DeviceReport::RoadLine(platform::Device& device) {

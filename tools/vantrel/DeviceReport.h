@@ -31,6 +31,9 @@ class DeviceReport {
   static bool BackWithMate(platform::Device& device);
   // Where the run stands: road coordinate, world speed, current segment and the road blocks held.
   static std::string RoadLine(platform::Device& device);
+  // What the run's HUD shows: score, coins, both portraits, the switch button's look and whether it can be
+  // pressed, and the shoot button when shown.
+  static std::string HudLine(platform::Device& device);
   // The chest screen's texts, the content's picture once shown, and the chest's animation.
   static std::string ChestLine(platform::Device& device);
   // The music volume as the settings store it and as the music bus plays it.
