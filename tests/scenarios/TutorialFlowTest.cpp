@@ -100,6 +100,7 @@ struct TutoDuo : CombatDuo {
   void Shoot(int device, bool firstRobotCrashes) {
     Player(device).Rotate({0, -1, 0});
     WaitStep(device, Step::ShooterShootIncentive, "the aim coaching over");
+    EXPECT_FALSE(Player(device).IsInteractable(SWITCH_BUTTON)) << "the switch locked through the shooter's coaching";
     Player(device).Rotate({0, 0, 0});
     ASSERT_TRUE(Player(device).Hold("ShootButton"));
     WaitStep(device, Step::ShooterKillRobotsIncentive, "the first shot");
@@ -187,6 +188,7 @@ TEST_P(TutorialFlowTest, BothPlayersCoachedThroughBothRolesThenTheRealRunStarts)
   duo.WaitStep(driver, Step::ShooterWaitForDriver, "the new shooter waiting");
   duo.StepFor(1);
   EXPECT_EQ(duo.StepOf(driver), Step::ShooterWaitForDriver) << "the shooter waits for the driver's coaching";
+  EXPECT_FALSE(duo.Player(driver).IsInteractable(CombatDuo::SWITCH_BUTTON)) << "and cannot ask yet";
   duo.Drive(shooter);
   duo.SwitchAt(driver);
   for (int device = 0; device < 2; ++device) duo.WaitStep(device, Step::TutoDone, "the end of the tutorial");
