@@ -20,7 +20,6 @@
 #include "platform/camerarig/VirtualCamera.h"
 #include "platform/engine/DeviceLocal.h"
 #include "platform/engine/Logger.h"
-#include "platform/engine/Math.h"
 #include "platform/engine/Time.h"
 #include "platform/physics/Collider.h"
 
@@ -103,10 +102,7 @@ void CarController::MoveKinematic(float dt) {
   }
   transform.SetLocalRotation(platform::Quaternion::Identity());
   platform::Vector3 local = transform.LocalPosition();
-  const float k = platform::math::Clamp01(_networkSmoothingMovementConfig.lerpSpeed() * dt);
-  const float s = platform::math::Clamp01(_networkSmoothingMovementConfig.smoothing());
-  const float eased = local.x + (_lastReceivedPosition - local.x) * k;
-  local.x = local.x + (eased - local.x) * s;
+  local.x = _networkSmoothingMovementConfig.Ease(local.x, _lastReceivedPosition, dt);
   transform.SetLocalPosition(local);
 }
 
